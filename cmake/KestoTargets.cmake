@@ -1,0 +1,46 @@
+# Helpers that give every layer library, program and test the same shape.
+
+# The one precompiled header. Every target reuses it, so it is compiled once.
+add_library(kesto_pch OBJECT ${PROJECT_SOURCE_DIR}/src/pch/pch.cpp)
+target_link_libraries(kesto_pch PUBLIC Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Concurrent)
+target_precompile_headers(kesto_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch/pch.h)
+
+function(kesto_use_pch target)
+    target_precompile_headers(${target} REUSE_FROM kesto_pch)
+endfunction()
+
+# kesto_add_layer(NAME ROOMS room... [LIBS lib...])
+# One static library made of every source file in the listed rooms of the current folder.
+function(kesto_add_layer name)
+    cmake_parse_arguments(ARG "" "" "ROOMS;LIBS" ${ARGN})
+    set(sources)
+    foreach(room IN LISTS ARG_ROOMS)
+        file(GLOB_RECURSE room_sources CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.h)
+        list(APPEND sources ${room_sources})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    kesto_use_pch(${name})
+endfunction()
+
+# kesto_add_test(NAME DIRS dir... LIBS lib... [ENV var=value...])
+# One GoogleTest program from the test sources below the listed folders; each test case is one CTest test.
+function(kesto_add_test name)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;ENV" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+        list(APPEND sources ${dir_sources})
+    endforeach()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE kesto_test_support ${ARG_LIBS})
+    kesto_use_pch(${name})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}" TIMEOUT 120)
+endfunction()

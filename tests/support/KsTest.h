@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <ostream>
+
+// Every test program runs in an app folder of its own, made empty at start and removed at the end.
+namespace KsTest {
+
+QString appHome();
+
+} // namespace KsTest
+
+// Readable values in GoogleTest's failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << "bytes \"" << bytes.toHex(' ').toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
