@@ -1,4 +1,5 @@
 #include "base/foundation/AtomicWrite.h"
+#include "base/foundation/Background.h"
 #include "base/foundation/PlainFileName.h"
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxNotificationCenter.h"
@@ -9,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <gmock/gmock.h>
@@ -70,16 +73,30 @@ TEST(NotificationCenter, DeliversByNameUntilTheObserverIsGone)
     EXPECT_EQ(heard, (QVariantList { 1, 3 }));
 }
 
-TEST(WorkerHandOver, DropsTheResultWhenTheReceiverIsGone)
+TEST(WorkerHandOver, DeliversOnTheReceiversThreadAndDropsTheResultWhenTheReceiverIsGone)
 {
+    QObject receiver;
+    QThread *deliveredOn = nullptr;
     int delivered = 0;
-    auto *receiver = new QObject;
-    QPointer<QObject> watch(receiver);
-    QFuture<void> future = QtConcurrent::run([] { return 42; }).then(receiver, [&](int value) { delivered = value; });
-    delete receiver;
-    future.waitForFinished();
+    Qx::runInBackground(
+        &receiver, [] { return 42; },
+        [&](int value) {
+            delivered = value;
+            deliveredOn = QThread::currentThread();
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delivered == 42; }));
+    EXPECT_EQ(deliveredOn, receiver.thread());
+
+    QSemaphore release;
+    bool lateCall = false;
+    auto *doomed = new QObject;
+    Qx::runInBackground(
+        doomed, [&release] { release.acquire(); }, [&] { lateCall = true; });
+    delete doomed;
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    EXPECT_EQ(delivered, 0);
+    EXPECT_FALSE(lateCall);
 }
 
 TEST(PlainFileName, RefusesNamesThatLeaveTheirFolder)
