@@ -1,0 +1,133 @@
+#include "base/foundation/QxUndo.h"
+
+#include "base/foundation/QxUndoManager.h"
+
+#include <optional>
+
+namespace {
+
+struct UndoState
+{
+    // Made once and never freed, like the process it serves: nothing may outlive it.
+    QxUndoManager *manager = new QxUndoManager;
+    QList<QxUndoTargets> saved;
+    bool groupOpen = false;
+    std::function<void()> changeBlock;
+    std::optional<QxUndoTargets> targets;
+    std::optional<QxUndoValues> values;
+};
+
+UndoState &state()
+{
+    static UndoState *undo = new UndoState;
+    return *undo;
+}
+
+} // namespace
+
+QxUndoManager &QxUndo::undoManagerMain()
+{
+    return *state().manager;
+}
+
+QList<QxUndoTargets> &QxUndo::saveArray()
+{
+    return state().saved;
+}
+
+void QxUndo::prepareMainWithTarget(QObject *target, std::function<void()> message)
+{
+    if (!target || !message)
+        return;
+    undoManagerMain().registerUndo([target = QPointer<QObject>(target), message = std::move(message)] {
+        if (target)
+            message();
+    });
+}
+
+void QxUndo::openGroup()
+{
+    auto &undo = state();
+    if (undo.groupOpen)
+        return;
+    undo.groupOpen = true;
+    undo.manager->beginUndoGrouping();
+}
+
+void QxUndo::closeGroup()
+{
+    auto &undo = state();
+    if (!undo.groupOpen)
+        return;
+    undo.manager->endUndoGrouping();
+    undo.groupOpen = false;
+}
+
+void QxUndo::begin()
+{
+    auto &undo = state();
+    undo.targets.emplace();
+    undo.values.emplace();
+}
+
+void QxUndo::addUndoObject(QObject *object, const QVariant &value, const QString &key)
+{
+    auto &undo = state();
+    if (!object || key.isEmpty() || !undo.targets || !undo.values)
+        return;
+    undo.targets->append(object);
+    undo.values->append({ key, value });
+}
+
+void QxUndo::end()
+{
+    auto &undo = state();
+    if (!undo.targets || !undo.values || undo.targets->isEmpty() || undo.values->isEmpty())
+        return;
+    undo.saved.append(*undo.targets);
+    Qx::setPropertyUsingUndo(*undo.targets, *undo.values);
+}
+
+void QxUndo::undo()
+{
+    closeGroup();
+    undoManagerMain().undo();
+    changeActionList();
+}
+
+void QxUndo::redo()
+{
+    closeGroup();
+    undoManagerMain().redo();
+    changeActionList();
+}
+
+bool QxUndo::canUndo()
+{
+    return undoManagerMain().canUndo();
+}
+
+bool QxUndo::canRedo()
+{
+    return undoManagerMain().canRedo();
+}
+
+void QxUndo::didChangedActionList(std::function<void()> block)
+{
+    state().changeBlock = std::move(block);
+}
+
+void QxUndo::changeActionList()
+{
+    // A copy, so that a block that replaces itself finishes its run.
+    if (const auto block = state().changeBlock)
+        block();
+}
+
+void QxUndo::clean()
+{
+    closeGroup();
+    undoManagerMain().removeAllActions();
+    saveArray().clear();
+    changeActionList();
+}
