@@ -1,3 +1,5 @@
+#include "base/foundation/QxLanguage.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -10,7 +12,7 @@ int main(int argc, char *argv[])
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("mainWindow"));
-    window.setWindowTitle(QStringLiteral("Kesto"));
+    window.setWindowTitle(QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist")));
     window.setMinimumSize(400, 640);
     window.resize(820, 720);
     window.show();

@@ -1,0 +1,220 @@
+#include "base/foundation/QxLanguage.h"
+
+#include "base/foundation/QxAppHome.h"
+#include "base/foundation/QxNotificationCenter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLanguage, "kesto.language")
+
+const auto appLanguageKey = "appLanguage"_L1;
+
+// The codes that have a translation, in the order in which a system language is matched against them.
+const QLatin1StringView translatedCodes[] = { "zh-Hans"_L1, "zh-Hant"_L1, "en"_L1 };
+
+struct PreferredLanguages
+{
+    QStringList fromTests;
+    // Counts the changes, so that the shared instance knows when to look for the system's translation again.
+    int generation = 0;
+};
+
+PreferredLanguages &preferred()
+{
+    static PreferredLanguages languages;
+    return languages;
+}
+
+// The user defaults are shared with other stores of the app; "appLanguage" is the one key of this class.
+QString defaultsPath()
+{
+    return QDir(Qx::appHome()).filePath(u"defaults.ini"_s);
+}
+
+QString storedLanguage()
+{
+    const QSettings defaults(defaultsPath(), QSettings::IniFormat);
+    return defaults.value(appLanguageKey).toString();
+}
+
+void storeLanguageInDefaults(const QString &code)
+{
+    QSettings defaults(defaultsPath(), QSettings::IniFormat);
+    defaults.setValue(appLanguageKey, code);
+    defaults.sync();
+    if (defaults.status() != QSettings::NoError)
+        qCWarning(lcLanguage).noquote() << u"保存语言设置失败："_s << defaultsPath();
+}
+
+// The compiled translation of exactly that code, or nullptr when the app has none.
+std::shared_ptr<const QTranslator> translationOf(const QString &code)
+{
+    if (code.isEmpty() || code.contains(u'/'))
+        return nullptr;
+    const QString path = u":/translations/kesto_"_s + QString(code).replace(u'-', u'_') + u".qm"_s;
+    if (!QFile::exists(path))
+        return nullptr;
+    auto translation = std::make_shared<QTranslator>();
+    if (!translation->load(path)) {
+        qCWarning(lcLanguage).noquote() << u"读取语言文件失败："_s << path;
+        return nullptr;
+    }
+    return translation;
+}
+
+// A language name with its script spelt out. Desktops report "zh-CN" and "zh-TW" where the language tests
+// look for "zh-Hans" and "zh-Hant".
+QString fullForm(const QString &name)
+{
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C)
+        return name;
+    return QLocale::languageToCode(locale.language()) + u'-' + QLocale::scriptToCode(locale.script()) + u'-'
+        + QLocale::territoryToCode(locale.territory());
+}
+
+bool hasPrefixCode(const QString &language, QLatin1StringView code)
+{
+    return language == code || language.startsWith(code + u'-');
+}
+
+// The translation of the first of the system's languages that has one.
+std::shared_ptr<const QTranslator> systemTranslation()
+{
+    for (const QString &language : QxLanguage::preferredLanguages()) {
+        const QString full = fullForm(language);
+        for (QLatin1StringView code : translatedCodes) {
+            if (hasPrefixCode(full, code))
+                return translationOf(code);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct QxLanguage::Private
+{
+    QString language;
+    std::shared_ptr<const QTranslator> bundle;
+    std::shared_ptr<const QTranslator> systemBundle;
+    int systemBundleGeneration = -1;
+
+    const QTranslator *systemBundleNow()
+    {
+        if (systemBundleGeneration != preferred().generation) {
+            systemBundle = systemTranslation();
+            systemBundleGeneration = preferred().generation;
+        }
+        return systemBundle.get();
+    }
+
+    // The language in force: the chosen one, else the system's first preferred one.
+    QString testedLanguage() const
+    {
+        return language.isEmpty() ? fullForm(QxLanguage::preferredLanguages().value(0)) : language;
+    }
+};
+
+QxLanguage::QxLanguage()
+    : d(std::make_unique<Private>())
+{
+    const QString stored = storedLanguage();
+    if (!stored.isEmpty()) {
+        d->language = stored;
+        d->bundle = translationOf(stored);
+    }
+}
+
+QxLanguage::~QxLanguage() = default;
+
+QxLanguage &QxLanguage::shared()
+{
+    static QxLanguage *instance = new QxLanguage;
+    return *instance;
+}
+
+void QxLanguage::setLanguage(const QString &code)
+{
+    QxLanguage &state = shared();
+    if (code == state.d->language)
+        return;
+    state.storeLanguage(code);
+    state.setBundle(translationOf(code));
+    storeLanguageInDefaults(code);
+    QxNotificationCenter::defaultCenter().post(kChangedLanguageNotification);
+}
+
+QString QxLanguage::stringForKey(const QString &key, const QString &table)
+{
+    Private &state = *shared().d;
+    const QTranslator *translation = state.bundle ? state.bundle.get() : state.systemBundleNow();
+    if (translation) {
+        const QString text = translation->translate(table.toUtf8().constData(), key.toUtf8().constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return key;
+}
+
+bool QxLanguage::isCNSLanguage()
+{
+    return shared().d->testedLanguage().startsWith("zh-Hans"_L1);
+}
+
+bool QxLanguage::isCNTLanguage()
+{
+    return shared().d->testedLanguage().startsWith("zh-Hant"_L1);
+}
+
+bool QxLanguage::isENGLanguage()
+{
+    return shared().d->testedLanguage().startsWith("en"_L1);
+}
+
+bool QxLanguage::isChineseLanguage()
+{
+    return isCNSLanguage() || isCNTLanguage();
+}
+
+const QTranslator *QxLanguage::bundle() const
+{
+    return d->bundle.get();
+}
+
+void QxLanguage::setBundle(std::shared_ptr<const QTranslator> bundle)
+{
+    d->bundle = std::move(bundle);
+}
+
+QString QxLanguage::language() const
+{
+    return d->language;
+}
+
+void QxLanguage::storeLanguage(const QString &code)
+{
+    d->language = code;
+}
+
+QStringList QxLanguage::preferredLanguages()
+{
+    const auto &languages = preferred();
+    return languages.fromTests.isEmpty() ? QLocale::system().uiLanguages() : languages.fromTests;
+}
+
+void QxLanguage::setPreferredLanguages(const QStringList &languages)
+{
+    auto &state = preferred();
+    state.fromTests = languages;
+    ++state.generation;
+}

@@ -1,0 +1,90 @@
+#include "base/platform/QxDeviceHelper.h"
+
+#include "base/foundation/QxAppHome.h"
+#include "base/foundation/QxSettings.h"
+
+#include <QAudioDevice>
+#include <QCameraDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QSysInfo>
+#include <QWindow>
+
+#include <algorithm>
+#include <sys/utsname.h>
+
+namespace {
+
+constexpr int lowestSystemVersion = 11;
+constexpr double lowestPanelHeight = 251.0;
+constexpr double panelShareOfWindow = 0.4;
+
+void answer(const QxDeviceHelper::PermissionBlock &block, bool granted)
+{
+    if (block)
+        block(granted);
+}
+
+// The app's main window: the first visible ordinary top-level window, not a dialog, popup or tool.
+const QWindow *mainWindow()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    const auto windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [](const QWindow *window) {
+        return window->isVisible() && window->type() == Qt::Window && !window->transientParent();
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+} // namespace
+
+void QxDeviceHelper::checkCameraWithBlock(const PermissionBlock &block)
+{
+    answer(block, !QMediaDevices::videoInputs().isEmpty());
+}
+
+void QxDeviceHelper::checkPhotoWithBlock(const PermissionBlock &block)
+{
+    answer(block, true);
+}
+
+void QxDeviceHelper::checkVoiceWithBlock(const PermissionBlock &block)
+{
+    answer(block, !QMediaDevices::audioInputs().isEmpty());
+}
+
+void QxDeviceHelper::checkSpeechWithBlock(const PermissionBlock &block)
+{
+    const QString model = QxSettings::string(QxSettings::Key::AppSpeechModel);
+    answer(block, !model.isEmpty() && QFileInfo(QDir(Qx::appHome()).filePath(model)).isDir());
+}
+
+void QxDeviceHelper::checkNetworkWithBlock(const PermissionBlock &block)
+{
+    answer(block, false);
+}
+
+int QxDeviceHelper::deviceSystemVersion()
+{
+    // The distribution's version ("12" on Debian 12); the kernel's would say nothing about the system.
+    static const int version = std::max(lowestSystemVersion, QSysInfo::productVersion().section(u'.', 0, 0).toInt());
+    return version;
+}
+
+QString QxDeviceHelper::iPhoneMark()
+{
+    static const QString mark = [] {
+        utsname names {};
+        return uname(&names) == 0 ? QString::fromUtf8(names.machine) : QString();
+    }();
+    return mark;
+}
+
+double QxDeviceHelper::keyboardHeight()
+{
+    const QWindow *window = mainWindow();
+    return window ? std::max(lowestPanelHeight, panelShareOfWindow * window->height()) : lowestPanelHeight;
+}
