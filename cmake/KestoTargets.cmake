@@ -9,6 +9,12 @@ function(kesto_use_pch target)
     target_precompile_headers(${target} REUSE_FROM kesto_pch)
 endfunction()
 
+# Files found by globbing are new to moc's bookkeeping; naming them as inputs of the moc step makes it run
+# again when one is added, instead of failing on a missing .moc file or a missing vtable.
+function(kesto_rescan_for_moc target)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${ARGN})
+endfunction()
+
 # kesto_add_layer(NAME ROOMS room... [LIBS lib...])
 # One static library made of every source file in the listed rooms of the current folder.
 function(kesto_add_layer name)
@@ -21,6 +27,7 @@ function(kesto_add_layer name)
         list(APPEND sources ${room_sources})
     endforeach()
     add_library(${name} STATIC ${sources})
+    kesto_rescan_for_moc(${name} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     kesto_use_pch(${name})
@@ -38,6 +45,7 @@ function(kesto_add_test name)
         list(APPEND sources ${dir_sources})
     endforeach()
     add_executable(${name} ${sources})
+    kesto_rescan_for_moc(${name} ${sources})
     target_link_libraries(${name} PRIVATE kesto_test_support ${ARG_LIBS})
     kesto_use_pch(${name})
     gtest_discover_tests(${name}
