@@ -1,0 +1,127 @@
+#include "base/foundation/Json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcJson, "kesto.json")
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString unwritable(const QVariant &value);
+
+template<typename Container> QString firstUnwritable(const QVariant &value)
+{
+    for (const QVariant &item : *static_cast<const Container *>(value.constData())) {
+        if (QString problem = unwritable(item); !problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+// What keeps the value from being written as JSON; empty when nothing does.
+QString unwritable(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+        return {};
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (std::isfinite(value.toDouble()))
+            return {};
+        return u"Invalid number value (%1) in JSON write"_s.arg(value.toDouble());
+    case QMetaType::QVariantList:
+        return firstUnwritable<QVariantList>(value);
+    case QMetaType::QVariantMap:
+        return firstUnwritable<QVariantMap>(value);
+    case QMetaType::QVariantHash:
+        return firstUnwritable<QVariantHash>(value);
+    default:
+        return u"Invalid type in JSON write (%1)"_s.arg(QString::fromLatin1(value.typeName()));
+    }
+}
+
+struct Parsed
+{
+    QJsonDocument document;
+    QString error; // empty when the text was read
+};
+
+Parsed parsed(const QString &text)
+{
+    QJsonParseError error {};
+    Parsed result { QJsonDocument::fromJson(text.toUtf8(), &error), {} };
+    if (error.error != QJsonParseError::NoError)
+        result.error = u"%1 at offset %2"_s.arg(error.errorString()).arg(error.offset);
+    return result;
+}
+
+} // namespace
+
+namespace Qx {
+
+QVariant dictionaryValue(const QString &text)
+{
+    const Parsed json = parsed(text);
+    if (!json.error.isEmpty()) {
+        qCWarning(lcJson).noquote() << u"JSON 解析失败，原因：%1"_s.arg(json.error);
+        return QVariantMap();
+    }
+    return json.document.toVariant();
+}
+
+QString JSON(const QVariantMap &dictionary)
+{
+    if (const QString problem = unwritable(dictionary); !problem.isEmpty()) {
+        qCWarning(lcJson).noquote() << u"NSDictionary 转换 JSON 失败，原因：\n%1"_s.arg(problem);
+        return {};
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(dictionary)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QVariantMap> dictionaryWithJSON(const QString &text)
+{
+    if (text.isNull()) {
+        qCWarning(lcJson).noquote() << u"JSON 字符串为空"_s;
+        return QVariantMap();
+    }
+    Parsed json = parsed(text);
+    if (json.error.isEmpty() && !json.document.isObject())
+        json.error = u"the JSON text is not an object"_s;
+    if (!json.error.isEmpty()) {
+        qCWarning(lcJson).noquote() << u"JSON 转换 NSDictionary 失败，原因：\n%1"_s.arg(json.error);
+        return std::nullopt;
+    }
+    return json.document.object().toVariantMap();
+}
+
+std::optional<QVariantList> arrayWithJSON(const QString &text)
+{
+    if (text.isNull()) {
+        qCWarning(lcJson).noquote() << u"JSON 字符串为空"_s;
+        return QVariantList();
+    }
+    Parsed json = parsed(text);
+    if (json.error.isEmpty() && !json.document.isArray())
+        json.error = u"the JSON text is not an array"_s;
+    if (!json.error.isEmpty()) {
+        qCWarning(lcJson).noquote() << u"JSON 转换 NSArray 失败，原因：\n%1"_s.arg(json.error);
+        return std::nullopt;
+    }
+    return json.document.array().toVariantList();
+}
+
+} // namespace Qx
