@@ -1,7 +1,8 @@
 #include "base/foundation/ImageFormat.h"
 
+#include "base/foundation/StringFormat.h"
+
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -172,8 +173,7 @@ QString base64Text(const QByteArray &data)
 
 QString base64Digest(const QByteArray &data)
 {
-    const QByteArray digest = QCryptographicHash::hash(base64Text(data).toUtf8(), QCryptographicHash::Md5);
-    return QString::fromLatin1(digest.toHex().toUpper());
+    return MD5(base64Text(data));
 }
 
 } // namespace Qx
