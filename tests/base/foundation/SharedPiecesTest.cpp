@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
@@ -160,11 +161,12 @@ TEST(Progress, CallsFromAWorkerReachThePresenterOnTheGuiThreadInOrder)
 {
     RecordingPresenter presenter;
     QxProgress::setPresenter(&presenter);
-    QtConcurrent::run([] {
+    std::thread worker([] {
         QxProgress::showState(u"正在连接打印机……"_s);
         QxProgress::showLoad(0);
         QxProgress::showMarkWithDismiss(u"No paper was detected"_s);
-    }).waitForFinished();
+    });
+    worker.join();
     EXPECT_TRUE(presenter.calls.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_THAT(presenter.calls,
