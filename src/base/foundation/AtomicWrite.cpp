@@ -14,7 +14,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
         qCWarning(lcAtomicWrite).noquote() << "写入文件失败，原因：" << path << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // commit() renames a file whose buffered tail could not be written, so the flush is checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcAtomicWrite).noquote() << "写入文件失败，原因：" << path << file.errorString();
         file.cancelWriting();
         return false;

@@ -1,7 +1,16 @@
 #include "base/foundation/QxCache.h"
 
+#include "base/foundation/QxAppHome.h"
+
+#include <QDir>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMutex>
+#include <QSettings>
+
+Q_LOGGING_CATEGORY(lcCache, "kesto.cache")
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -15,6 +24,13 @@ TempStore &tempStore()
 {
     static TempStore store;
     return store;
+}
+
+// QSettings objects are not to be shared between threads unguarded.
+QMutex &userDefaultsMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 } // namespace
@@ -47,4 +63,37 @@ void QxCache::cleanTempObjects()
     auto &store = tempStore();
     const QMutexLocker lock(&store.mutex);
     store.values.clear();
+}
+
+QSettings &QxCache::userDefaults()
+{
+    static QSettings defaults(QDir(Qx::appHome()).filePath(u"defaults.ini"_s), QSettings::IniFormat);
+    return defaults;
+}
+
+QVariant QxCache::libraryValueForKey(const QString &key, const QVariant &defaultValue)
+{
+    QVariant stored;
+    {
+        const QMutexLocker lock(&userDefaultsMutex());
+        stored = userDefaults().value(key);
+    }
+    if (stored.isValid() || !defaultValue.isValid())
+        return stored;
+    setLibraryValue(defaultValue, key);
+    return defaultValue;
+}
+
+void QxCache::setLibraryValue(const QVariant &value, const QString &key)
+{
+    const QMutexLocker lock(&userDefaultsMutex());
+    QSettings &defaults = userDefaults();
+    if (value.isValid())
+        defaults.setValue(key, value);
+    else
+        defaults.remove(key);
+    defaults.sync();
+    if (defaults.status() != QSettings::NoError)
+        qCWarning(lcCache).noquote().nospace()
+            << u"写入文件失败，原因：" << defaults.fileName() << u": the user defaults could not be written";
 }
