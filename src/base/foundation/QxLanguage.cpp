@@ -1,13 +1,13 @@
 #include "base/foundation/QxLanguage.h"
 
 #include "base/foundation/QxAppHome.h"
+#include "base/foundation/QxCache.h"
 #include "base/foundation/QxNotificationCenter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -32,27 +32,6 @@ PreferredLanguages &preferred()
 {
     static PreferredLanguages languages;
     return languages;
-}
-
-// The user defaults are shared with other stores of the app; "appLanguage" is the one key of this class.
-QString defaultsPath()
-{
-    return QDir(Qx::appHome()).filePath(u"defaults.ini"_s);
-}
-
-QString storedLanguage()
-{
-    const QSettings defaults(defaultsPath(), QSettings::IniFormat);
-    return defaults.value(appLanguageKey).toString();
-}
-
-void storeLanguageInDefaults(const QString &code)
-{
-    QSettings defaults(defaultsPath(), QSettings::IniFormat);
-    defaults.setValue(appLanguageKey, code);
-    defaults.sync();
-    if (defaults.status() != QSettings::NoError)
-        qCWarning(lcLanguage).noquote() << u"保存语言设置失败："_s << defaultsPath();
 }
 
 // The compiled translation of exactly that code, or nullptr when the app has none.
@@ -128,7 +107,7 @@ struct QxLanguage::Private
 QxLanguage::QxLanguage()
     : d(std::make_unique<Private>())
 {
-    const QString stored = storedLanguage();
+    const QString stored = QxCache::libraryValueForKey(appLanguageKey).toString();
     if (!stored.isEmpty()) {
         d->language = stored;
         d->bundle = translationOf(stored);
@@ -150,7 +129,7 @@ void QxLanguage::setLanguage(const QString &code)
         return;
     state.storeLanguage(code);
     state.setBundle(translationOf(code));
-    storeLanguageInDefaults(code);
+    QxCache::setLibraryValue(code, appLanguageKey);
     QxNotificationCenter::defaultCenter().post(kChangedLanguageNotification);
 }
 
