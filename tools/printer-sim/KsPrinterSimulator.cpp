@@ -31,10 +31,7 @@ bool isHostTarget(const QByteArray &target)
 KsPrinterSimulator::KsPrinterSimulator(const KsSimPrinterConfig &config, QObject *parent)
     : QObject(parent)
     , m_printer(std::make_unique<KsSimPrinter>(config))
-    , m_outbox(std::make_unique<KsSimOutbox>([this](const QByteArray &bytes) {
-        if (m_link)
-            m_link->write(bytes);
-    }))
+    , m_outbox(std::make_unique<KsSimOutbox>([this](const QByteArray &bytes) { deliver(bytes); }))
     , m_http(std::make_unique<KsSimHttpReader>())
 {
     connect(m_printer.get(), &KsSimPrinter::replied, this, &KsPrinterSimulator::sendReplies);
@@ -66,6 +63,40 @@ bool KsPrinterSimulator::listen(Role role, quint16 discoveryPort, quint16 linkPo
     return true;
 }
 
+bool KsPrinterSimulator::startBlueZ(const QString &busAddress, const KsSimBlueZ::Options &options)
+{
+    m_blueZ = std::make_unique<KsSimBlueZ>(m_printer->config().name, options);
+    connect(m_blueZ.get(), &KsSimBlueZ::written, this, &KsPrinterSimulator::receiveBluetooth);
+    connect(m_blueZ.get(), &KsSimBlueZ::linkOpened, this, [this] {
+        m_printer->resetLink();
+        Q_EMIT linkOpened();
+    });
+    connect(m_blueZ.get(), &KsSimBlueZ::linkClosed, this, [this] {
+        m_outbox->clear();
+        m_printer->resetLink();
+        Q_EMIT linkClosed();
+    });
+    return m_blueZ->start(busAddress);
+}
+
+// A write longer than the link carries would be cut by a real controller; the printer takes it but says so.
+void KsPrinterSimulator::receiveBluetooth(const QByteArray &bytes)
+{
+    const int most = int(m_blueZ->options().mtu) - 3;
+    if (bytes.size() > most)
+        m_printer->complain(
+            u"a Bluetooth write of %1 bytes, above the %2 that the MTU carries"_s.arg(bytes.size()).arg(most));
+    m_printer->receive(bytes);
+}
+
+void KsPrinterSimulator::deliver(const QByteArray &bytes)
+{
+    if (m_link)
+        m_link->write(bytes);
+    else if (m_blueZ && m_blueZ->isConnected())
+        m_blueZ->notify(bytes);
+}
+
 quint16 KsPrinterSimulator::discoveryPort() const
 {
     return m_discovery ? m_discovery->localPort() : 0;
@@ -83,7 +114,7 @@ void KsPrinterSimulator::splitReplies(const QList<int> &positions, int pauseMs)
 
 bool KsPrinterSimulator::isLinkUp() const
 {
-    return m_link && m_link->state() == QAbstractSocket::ConnectedState;
+    return (m_link && m_link->state() == QAbstractSocket::ConnectedState) || (m_blueZ && m_blueZ->isConnected());
 }
 
 void KsPrinterSimulator::answerDiscovery()
@@ -117,7 +148,7 @@ QHostAddress KsPrinterSimulator::announcedAddress() const
 void KsPrinterSimulator::acceptLink()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (isLinkUp()) {
+        if (m_link && m_link->state() == QAbstractSocket::ConnectedState) {
             qCWarning(lcSimulator) << "refusing a second link while one is open";
             socket->abort();
             socket->deleteLater();
@@ -189,6 +220,8 @@ void KsPrinterSimulator::sendReplies(const QByteArray &replies)
 
 void KsPrinterSimulator::dropLink()
 {
+    if (m_blueZ && m_blueZ->isConnected())
+        m_blueZ->dropLink();
     if (!m_link)
         return;
     qCInfo(lcSimulator) << "dropping the link";

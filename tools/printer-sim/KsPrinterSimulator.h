@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KsSimBlueZ.h"
 #include "KsSimPrinter.h"
 #include "KsSimPrinterConfig.h"
 #include "SimDiscovery.h"
@@ -41,6 +42,10 @@ public:
     void setDiscoveryForm(const KsSim::DiscoveryForm &form) { m_discoveryForm = form; }
     int discoveryRequests() const { return m_discoveryRequests; }
 
+    // Publishes the printer as a Bluetooth LE device of a fake BlueZ on the bus at that address.
+    [[nodiscard]] bool startBlueZ(const QString &busAddress, const KsSimBlueZ::Options &options = {});
+    KsSimBlueZ *blueZ() const { return m_blueZ.get(); }
+
     // Every write to the client is cut at these byte positions, the pieces a pause apart.
     void splitReplies(const QList<int> &positions, int pauseMs = 30);
     bool isLinkUp() const;
@@ -59,6 +64,8 @@ private:
     void respondHttp(int code, const QByteArray &reason, const QByteArray &body);
     void endLink();
     void sendReplies(const QByteArray &replies);
+    void deliver(const QByteArray &bytes);
+    void receiveBluetooth(const QByteArray &bytes);
     QHostAddress announcedAddress() const;
 
     std::unique_ptr<KsSimPrinter> m_printer;
@@ -69,6 +76,7 @@ private:
     QPointer<QTcpSocket> m_link;
     std::unique_ptr<KsSimOutbox> m_outbox;
     std::unique_ptr<KsSimHttpReader> m_http;
+    std::unique_ptr<KsSimBlueZ> m_blueZ;
     KsSim::DiscoveryForm m_discoveryForm;
     int m_discoveryRequests = 0;
     // While a request of the PC-host link is read, the replies go into its response.

@@ -11,7 +11,7 @@
 // A plain value; the printer core keeps one and changes the settings when a client writes them.
 struct KsSimPrinterConfig
 {
-    QString name = QStringLiteral("KS-M4-123456789");
+    QString name = QStringLiteral("KS-M4-123056789");
     // The maker's text as the printer sends it.
     QString maker = QStringLiteral("QUORVX");
     // 1 thermal transfer, 2 thermal, 240 programmer, 255 other.
@@ -56,6 +56,6 @@ struct KsSimPrinterConfig
     // As a computer that shares printers: its name, the printers it offers and its seven bytes of extra
     // information.
     QString pcName = QStringLiteral("LABEL-PC");
-    QStringList pcPrinters { QStringLiteral("KS-M4-123456789") };
+    QStringList pcPrinters { QStringLiteral("KS-M4-123056789") };
     QByteArray addiInfo = QByteArrayLiteral("0000000");
 };

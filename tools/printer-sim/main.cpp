@@ -1,6 +1,7 @@
 // kesto-printer-sim: a label printer on this machine, for developers and the demo.
 
 #include "KsPrinterSimulator.h"
+#include "KsSimPrivateBus.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +50,14 @@ const QList<Option> options = {
     { u"split-pause"_s, u"milliseconds between the pieces (default 30)"_s, u"ms"_s },
     { u"drop-page"_s, u"drop the link during this page (1 = the first page)"_s, u"page"_s },
     { u"drop-after"_s, u"bytes of that page before the link drops (default 0)"_s, u"bytes"_s },
+    { u"bluez"_s,
+        u"also pose as a Bluetooth LE device of a fake BlueZ on the D-Bus at this address, or on a bus of its own "
+        "with private"_s,
+        u"address"_s },
+    { u"ble-address"_s, u"the device's Bluetooth address"_s, u"address"_s },
+    { u"mtu"_s, u"the link's MTU (default 185)"_s, u"bytes"_s },
+    { u"model"_s, u"model number in the device information service"_s, u"text"_s },
+    { u"ffe0"_s, u"offer service FFE0 with characteristic FFE1 instead of the data service"_s, {} },
 };
 
 int number(const QCommandLineParser &parser, const QString &name, int fallback)
@@ -100,6 +109,16 @@ void applyFaults(const QCommandLineParser &parser, KsPrinterSimulator &simulator
     }
 }
 
+KsSimBlueZ::Options blueZOptions(const QCommandLineParser &parser)
+{
+    KsSimBlueZ::Options options;
+    options.address = parser.isSet(u"ble-address"_s) ? parser.value(u"ble-address"_s) : options.address;
+    options.mtu = quint16(number(parser, u"mtu"_s, options.mtu));
+    options.modelNumber = parser.isSet(u"model"_s) ? parser.value(u"model"_s) : options.modelNumber;
+    options.layout = parser.isSet(u"ffe0"_s) ? KsSimBlueZ::Layout::Ffe0 : options.layout;
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -134,6 +153,22 @@ int main(int argc, char *argv[])
             quint16(number(parser, u"link-port"_s, 15216)), address)) {
         std::fprintf(stderr, "kesto-printer-sim: cannot listen\n");
         return 1;
+    }
+    KsSimPrivateBus bus;
+    if (parser.isSet(u"bluez"_s)) {
+        QString busAddress = parser.value(u"bluez"_s);
+        if (busAddress == u"private"_s) {
+            if (!bus.start()) {
+                std::fprintf(stderr, "kesto-printer-sim: cannot start a D-Bus daemon\n");
+                return 1;
+            }
+            busAddress = bus.address();
+            std::printf("DBUS_SYSTEM_BUS_ADDRESS=%s\n", qPrintable(busAddress));
+        }
+        if (!simulator.startBlueZ(busAddress, blueZOptions(parser))) {
+            std::fprintf(stderr, "kesto-printer-sim: cannot pose as a BlueZ device\n");
+            return 1;
+        }
     }
     std::printf("kesto-printer-sim: %s on %s, discovery %u, link %u\n", qPrintable(simulator.printer().config().name),
         qPrintable(address.toString()), simulator.discoveryPort(), simulator.linkPort());

@@ -81,7 +81,7 @@ TEST_F(SimLinks, AnswersDiscoveryAsAPrinter)
     EXPECT_EQ(answer.left(4), bytes("1F5A2401"));
     EXPECT_EQ(answer.mid(5, 4), bytes("7F000001"));
     EXPECT_EQ(answer.mid(9, 2), portBytes(simulator.linkPort()));
-    EXPECT_EQ(answer.mid(18, 21), "KS-M4-123456789" + QByteArray(6, '\0'));
+    EXPECT_EQ(answer.mid(18, 21), "KS-M4-123056789" + QByteArray(6, '\0'));
 }
 
 TEST_F(SimLinks, AnswersDiscoveryAsAComputerThatHostsPrinters)
