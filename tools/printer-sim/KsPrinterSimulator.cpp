@@ -17,6 +17,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcSimulator, "kesto.printersim")
 
 const QByteArray hostPath = QByteArrayLiteral("/ovrin");
+constexpr quint32 flowControlFlag = 0x100;
+constexpr int flowControlRoom = 1000;
 
 bool isHostTarget(const QByteArray &target)
 {
@@ -75,6 +77,10 @@ bool KsPrinterSimulator::startBlueZ(const QString &busAddress, const KsSimBlueZ:
         m_outbox->clear();
         m_printer->resetLink();
         Q_EMIT linkClosed();
+    });
+    // A printer with hardware flow control acknowledges a write once the largest batch fits again.
+    m_blueZ->setAcknowledgeGate([this] {
+        return !(m_printer->config().softwareFlags & flowControlFlag) || m_printer->freeBytes() >= flowControlRoom;
     });
     return m_blueZ->start(busAddress);
 }

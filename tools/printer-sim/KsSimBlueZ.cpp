@@ -99,8 +99,10 @@ void KsSimBlueZ::build(const QString &deviceName)
                 m_bus, path, { row.uuid, row.flags, value }, QDBusObjectPath(servicePath), m_options.mtu,
                 [this] { return isConnected(); }, this);
             m_objects.append(characteristic);
-            if (row.role & Write)
+            if (row.role & Write) {
+                m_writer = characteristic;
                 connect(characteristic, &KsSimBlueZCharacteristic::written, this, &KsSimBlueZ::written);
+            }
             if (row.role & Notify) {
                 m_notifier = characteristic;
                 m_objects.append(new KsSimBlueZDescriptor(m_bus, path + u"/desc%1"_s.arg(++handle, 4, 16, QChar(u'0')),
@@ -173,6 +175,11 @@ void KsSimBlueZ::notify(const QByteArray &bytes)
     const int piece = std::max(1, int(m_options.mtu) - 3);
     for (qsizetype at = 0; at < bytes.size(); at += piece)
         m_notifier->notify(bytes.mid(at, piece));
+}
+
+void KsSimBlueZ::setAcknowledgeGate(std::function<bool()> gate)
+{
+    m_writer->setAcknowledgeGate(std::move(gate));
 }
 
 void KsSimBlueZ::dropLink()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class KsSimBlueZAdapter;
 class KsSimBlueZCharacteristic;
 class KsSimBlueZDevice;
@@ -48,6 +50,8 @@ public:
     QString devicePath() const;
     const Options &options() const { return m_options; }
 
+    // Holds the acknowledgements of writes with response until the gate opens.
+    void setAcknowledgeGate(std::function<bool()> gate);
     // Sends the bytes as notifications of at most MTU - 3 bytes each.
     void notify(const QByteArray &bytes);
     // Ends the link from the printer's side.
@@ -72,6 +76,7 @@ private:
     KsSimBlueZAdapter *m_adapter = nullptr;
     KsSimBlueZDevice *m_device = nullptr;
     KsSimBlueZCharacteristic *m_notifier = nullptr;
+    KsSimBlueZCharacteristic *m_writer = nullptr;
     QList<KsSimBlueZObject *> m_objects;
     QStringList m_paths;
 };

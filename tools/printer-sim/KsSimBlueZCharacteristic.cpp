@@ -2,6 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int gateTickMs = 5;
+
+} // namespace
+
 KsSimBlueZCharacteristic::KsSimBlueZCharacteristic(const QDBusConnection &bus, const QString &path, const Shape &shape,
     const QDBusObjectPath &service, quint16 mtu, LinkTest isLinked, QObject *parent)
     : KsSimBlueZObject(bus, path, parent)
@@ -9,7 +15,10 @@ KsSimBlueZCharacteristic::KsSimBlueZCharacteristic(const QDBusConnection &bus, c
     , m_service(service)
     , m_mtu(mtu)
     , m_isLinked(std::move(isLinked))
-{ }
+{
+    m_gateTimer.setInterval(gateTickMs);
+    connect(&m_gateTimer, &QTimer::timeout, this, &KsSimBlueZCharacteristic::acknowledgeHeld);
+}
 
 void KsSimBlueZCharacteristic::notify(const QByteArray &bytes)
 {
@@ -38,7 +47,7 @@ QByteArray KsSimBlueZCharacteristic::ReadValue(const QVariantMap &)
     return m_shape.value;
 }
 
-void KsSimBlueZCharacteristic::WriteValue(const QByteArray &value, const QVariantMap &)
+void KsSimBlueZCharacteristic::WriteValue(const QByteArray &value, const QVariantMap &options)
 {
     if (!checkLinked())
         return;
@@ -47,6 +56,20 @@ void KsSimBlueZCharacteristic::WriteValue(const QByteArray &value, const QVarian
         return;
     }
     Q_EMIT written(value);
+    const bool acknowledged = options.value(u"type"_s).toString() != u"command"_s;
+    if (acknowledged && calledFromDBus() && m_gate && (!m_held.isEmpty() || !m_gate())) {
+        setDelayedReply(true);
+        m_held.append(message());
+        m_gateTimer.start();
+    }
+}
+
+void KsSimBlueZCharacteristic::acknowledgeHeld()
+{
+    while (!m_held.isEmpty() && (m_gate() || !m_isLinked()))
+        bus().send(m_held.takeFirst().createReply());
+    if (m_held.isEmpty())
+        m_gateTimer.stop();
 }
 
 void KsSimBlueZCharacteristic::StartNotify()

@@ -2,7 +2,9 @@
 
 #include "KsSimBlueZObject.h"
 
+#include <QDBusMessage>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -28,6 +30,9 @@ public:
     };
     // Whether the device is connected now: reads and writes need a link.
     using LinkTest = std::function<bool()>;
+    // Whether a write with response may be acknowledged now; a printer with flow control holds the
+    // acknowledgement until it has room.
+    using Gate = std::function<bool()>;
 
     KsSimBlueZCharacteristic(const QDBusConnection &bus, const QString &path, const Shape &shape,
         const QDBusObjectPath &service, quint16 mtu, LinkTest isLinked, QObject *parent);
@@ -39,6 +44,7 @@ public:
     QStringList flags() const { return m_shape.flags; }
     quint16 mtu() const { return m_mtu; }
 
+    void setAcknowledgeGate(Gate gate) { m_gate = std::move(gate); }
     // One notification with these bytes, when the client subscribed.
     void notify(const QByteArray &bytes);
     // The link ended: subscriptions end with it.
@@ -55,10 +61,14 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] bool checkLinked();
+    void acknowledgeHeld();
 
     Shape m_shape;
     QDBusObjectPath m_service;
     quint16 m_mtu;
     LinkTest m_isLinked;
     bool m_notifying = false;
+    Gate m_gate;
+    QList<QDBusMessage> m_held;
+    QTimer m_gateTimer;
 };

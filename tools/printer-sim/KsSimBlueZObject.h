@@ -24,6 +24,7 @@ public:
     QVariantMap properties() const;
 
 protected:
+    const QDBusConnection &bus() const { return m_bus; }
     // Announces new values of the named properties with PropertiesChanged, as BlueZ does.
     void announce(const QStringList &names) const;
     // Answers the current call with a BlueZ error.

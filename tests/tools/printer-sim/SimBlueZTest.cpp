@@ -103,6 +103,34 @@ TEST(SimBlueZ, ServesQtBluetoothFromFindingToADroppedLink)
     const QDBusReply<QVariant> mtu = properties.call(u"Get"_s, u"org.bluez.GattCharacteristic1"_s, u"MTU"_s);
     EXPECT_EQ(mtu.value().toInt(), 185);
 
+    // With hardware flow control the printer holds each acknowledgement until a batch fits again, so writes that
+    // wait for theirs never overrun it, however slowly it prints.
+    simulator.run([](KsPrinterSimulator &sim) {
+        KsSimPrinterConfig config = sim.printer().config();
+        config.softwareFlags = 0x150;
+        config.bufferBytes = 1200;
+        config.drainBytesPerSecond = 5000;
+        sim.printer().setConfig(config);
+    });
+    int acknowledged = 0;
+    QObject::connect(service.get(), &QLowEnergyService::characteristicWritten, [&] { ++acknowledged; });
+    QList<QByteArray> writes { bytes("1F200088 1F27010188 1F2602C25888 1F42010088") };
+    for (int write = 0; write < 10; ++write)
+        writes.append(bytes("1B4A01").repeated(60));
+    writes.append(bytes("1F280088"));
+    for (const QByteArray &write : std::as_const(writes)) {
+        const int before = acknowledged;
+        service->writeCharacteristic(writer, write, QLowEnergyService::WriteWithResponse);
+        ASSERT_TRUE(waitFor([&] { return acknowledged > before; }));
+    }
+    int overruns = -1;
+    simulator.run([&](KsPrinterSimulator &sim) {
+        pages = sim.printer().pages().size();
+        overruns = sim.printer().overruns();
+    });
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(overruns, 0);
+
     simulator.run([](KsPrinterSimulator &sim) { sim.dropLink(); });
     EXPECT_TRUE(waitFor([&] { return controller->state() == QLowEnergyController::UnconnectedState; }));
 }
