@@ -19,6 +19,7 @@ Q_LOGGING_CATEGORY(lcSimulator, "kesto.printersim")
 const QByteArray hostPath = QByteArrayLiteral("/ovrin");
 constexpr quint32 flowControlFlag = 0x100;
 constexpr int flowControlRoom = 1000;
+constexpr qsizetype maxHeadsKept = 64;
 
 bool isHostTarget(const QByteArray &target)
 {
@@ -194,6 +195,9 @@ void KsPrinterSimulator::readHttp()
         if (!result.request)
             return;
         const KsSimHttpReader::Request &request = *result.request;
+        m_httpHeads.append(request.head);
+        if (m_httpHeads.size() > maxHeadsKept)
+            m_httpHeads.removeFirst();
         if (request.method != "POST" || !isHostTarget(request.target)) {
             m_printer->complain(u"a request for %1 %2"_s.arg(
                 QString::fromLatin1(request.method), QString::fromLatin1(request.target.left(80))));

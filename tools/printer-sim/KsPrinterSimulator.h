@@ -41,6 +41,8 @@ public:
     Role role() const { return m_role; }
     void setDiscoveryForm(const KsSim::DiscoveryForm &form) { m_discoveryForm = form; }
     int discoveryRequests() const { return m_discoveryRequests; }
+    // The request lines and headers of the last HTTP requests on the PC-host link, exactly as they came.
+    const QList<QByteArray> &httpHeads() const { return m_httpHeads; }
 
     // Publishes the printer as a Bluetooth LE device of a fake BlueZ on the bus at that address.
     [[nodiscard]] bool startBlueZ(const QString &busAddress, const KsSimBlueZ::Options &options = {});
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<KsSimBlueZ> m_blueZ;
     KsSim::DiscoveryForm m_discoveryForm;
     int m_discoveryRequests = 0;
+    QList<QByteArray> m_httpHeads;
     // While a request of the PC-host link is read, the replies go into its response.
     std::optional<QByteArray> m_response;
 };

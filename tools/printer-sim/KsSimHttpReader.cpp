@@ -28,7 +28,7 @@ KsSimHttpReader::Result KsSimHttpReader::next()
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     if (requestLine.size() != 3 || !requestLine.at(2).startsWith("HTTP/1."))
         return { std::nullopt, u"not a request line: %1"_s.arg(QString::fromLatin1(lines.first().left(80))) };
-    Request request { requestLine.at(0), requestLine.at(1), {}, {} };
+    Request request { requestLine.at(0), requestLine.at(1), {}, {}, m_bytes.left(headerEnd + 2) };
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const QByteArray &line = lines.at(index);
         const qsizetype colon = line.indexOf(':');

@@ -18,6 +18,8 @@ public:
         // Lower-case names; values without the blanks around them.
         QMap<QByteArray, QByteArray> headers;
         QByteArray body;
+        // The request line and the headers as they came, up to the blank line.
+        QByteArray head;
     };
     struct Result
     {

@@ -19,6 +19,8 @@ constexpr quint8 pageStart = 0x20;
 constexpr quint8 pageEnd = 0x28;
 constexpr quint8 generalFlags = 0x4D;
 constexpr int drainTickMs = 10;
+// Queries and settings kept for a look afterwards; a long job asks thousands.
+constexpr qsizetype maxCommandsKept = 10000;
 
 // Settings that a client writes with a value; inside a page the first four belong to the page.
 bool isSetting(quint8 command)
@@ -139,11 +141,11 @@ void KsSimPrinter::handleFramed(const KsSimPacket &packet, QByteArray &replies)
             buffer(packet.size);
             m_decoder.take(packet);
         } else {
-            m_commands.append({ command, packet.payload });
+            record(command, packet.payload);
             applySetting(packet);
         }
     } else if (KsSim::isQuery(command)) {
-        m_commands.append({ command, packet.payload });
+        record(command, packet.payload);
         answer(packet, replies);
     } else if (m_decoder.isActive()) {
         buffer(packet.size);
@@ -151,6 +153,13 @@ void KsSimPrinter::handleFramed(const KsSimPacket &packet, QByteArray &replies)
     } else {
         complain(u"command %1 outside a page: %2"_s.arg(command, 2, 16, QChar(u'0')).arg(hex(packet.payload)));
     }
+}
+
+void KsSimPrinter::record(quint8 command, const QByteArray &payload)
+{
+    m_commands.append({ command, payload });
+    if (m_commands.size() > maxCommandsKept)
+        m_commands.removeFirst();
 }
 
 void KsSimPrinter::answer(const KsSimPacket &packet, QByteArray &replies)
@@ -219,12 +228,15 @@ void KsSimPrinter::finishPage()
 {
     KsSimPage page = m_decoder.finish();
     for (const QString &error : std::as_const(page.errors))
-        complain(u"page %1: %2"_s.arg(m_pages.size() + 1).arg(error));
+        complain(u"page %1: %2"_s.arg(m_pagesPrinted + 1).arg(error));
     countPage(page);
     m_pages.append(page);
-    savePage(page, int(m_pages.size()));
-    qCInfo(lcPrinter) << "printed page" << m_pages.size() << page.widthBytes * 8 << "x" << page.height;
-    Q_EMIT pagePrinted(int(m_pages.size()) - 1);
+    ++m_pagesPrinted;
+    savePage(page, m_pagesPrinted);
+    qCInfo(lcPrinter) << "printed page" << m_pagesPrinted << page.widthBytes * 8 << "x" << page.height;
+    if (m_pagesKept >= 0 && m_pages.size() > m_pagesKept)
+        m_pages.remove(0, m_pages.size() - m_pagesKept);
+    Q_EMIT pagePrinted(m_pagesPrinted - 1);
 }
 
 void KsSimPrinter::abortPage(const QString &why)
@@ -259,12 +271,12 @@ void KsSimPrinter::countPage(const KsSimPage &page)
 
 void KsSimPrinter::failAfterPages(int pages, int status, int times)
 {
-    m_faults.status = KsSimFaults::StatusFault { int(m_pages.size()) + pages, status, times };
+    m_faults.status = KsSimFaults::StatusFault { m_pagesPrinted + pages, status, times };
 }
 
 void KsSimPrinter::silentAfterPages(int pages)
 {
-    m_faults.silentAfterPages = int(m_pages.size()) + pages;
+    m_faults.silentAfterPages = m_pagesPrinted + pages;
 }
 
 void KsSimPrinter::dropLinkDuringPage(int page, int afterBytes)
@@ -279,13 +291,13 @@ void KsSimPrinter::clearFaults()
 
 bool KsSimPrinter::isSilent() const
 {
-    return m_faults.silentAfterPages && m_pages.size() >= *m_faults.silentAfterPages;
+    return m_faults.silentAfterPages && m_pagesPrinted >= *m_faults.silentAfterPages;
 }
 
 int KsSimPrinter::nextStatus()
 {
     auto &fault = m_faults.status;
-    if (!fault || m_pages.size() < fault->afterPages || fault->times == 0)
+    if (!fault || m_pagesPrinted < fault->afterPages || fault->times == 0)
         return 0;
     if (fault->times > 0)
         --fault->times;

@@ -45,7 +45,12 @@ public:
     // A fault of the link around the printer (its HTTP framing, say), kept with the printer's own.
     void complain(const QString &error);
 
+    // The pages printed, oldest first; only the last ones when a limit is set.
     const QList<KsSimPage> &pages() const { return m_pages; }
+    int pagesPrinted() const { return m_pagesPrinted; }
+    // Below 0: every page stays in memory.
+    void setPagesKept(int pages) { m_pagesKept = pages; }
+    // The last queries and settings received, oldest first.
     const QList<Command> &commands() const { return m_commands; }
     const QStringList &protocolErrors() const { return m_errors; }
     int overruns() const { return m_overruns; }
@@ -66,6 +71,7 @@ private:
     [[nodiscard]] bool handle(const KsSimPacket &packet, QByteArray &replies);
     void handleFramed(const KsSimPacket &packet, QByteArray &replies);
     void answer(const KsSimPacket &packet, QByteArray &replies);
+    void record(quint8 command, const QByteArray &payload);
     void applySetting(const KsSimPacket &packet);
     void startPage();
     void finishPage();
@@ -85,6 +91,8 @@ private:
     QList<Command> m_commands;
     QStringList m_errors;
     int m_pagesBegun = 0;
+    int m_pagesPrinted = 0;
+    int m_pagesKept = -1;
     int m_abortedPages = 0;
     int m_overruns = 0;
     double m_buffered = 0;

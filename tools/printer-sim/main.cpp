@@ -145,6 +145,8 @@ int main(int argc, char *argv[])
     }
 
     KsPrinterSimulator simulator(configFrom(parser));
+    // A long demo would otherwise keep every page in memory; the PNG files keep them all.
+    simulator.printer().setPagesKept(100);
     if (parser.isSet(u"out"_s))
         simulator.printer().setOutputFolder(QDir(parser.value(u"out"_s)).absolutePath());
     applyFaults(parser, simulator);

@@ -130,6 +130,8 @@ TEST_F(SimLinks, AnswersAComputersHttpRequests)
     ASSERT_TRUE(client.waitFor(expected.size()));
     EXPECT_EQ(client.received(), expected);
     EXPECT_TRUE(simulator.printer().protocolErrors().isEmpty());
+    ASSERT_EQ(simulator.httpHeads().size(), 2);
+    EXPECT_EQ(simulator.httpHeads().first(), request.chopped(2));
 }
 
 TEST_F(SimLinks, SplitsRepliesAtTheGivenBytes)
