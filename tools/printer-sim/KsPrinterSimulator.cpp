@@ -48,7 +48,8 @@ bool KsPrinterSimulator::listen(Role role, quint16 discoveryPort, quint16 linkPo
     m_role = role;
     m_address = address;
     m_discovery = new QUdpSocket(this);
-    if (!m_discovery->bind(address, discoveryPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+    // Exclusive: a second simulator on the same port would otherwise take the requests silently.
+    if (!m_discovery->bind(address, discoveryPort, QUdpSocket::DontShareAddress)) {
         qCWarning(lcSimulator).noquote() << "cannot listen for discovery on port" << discoveryPort
                                          << m_discovery->errorString();
         return false;
