@@ -306,6 +306,7 @@ struct BatchCase
     QList<int> packets;
     int freeUnits;
     QList<int> firstBatchChunks;
+    friend void PrintTo(const BatchCase &batch, std::ostream *out) { *out << batch.name; }
 };
 
 class PrintEngineBatches : public PrintEngine, public ::testing::WithParamInterface<BatchCase>
@@ -408,7 +409,18 @@ TEST_F(PrintEngine, IgnoresStatusAndBufferRepliesItDidNotAskFor)
     link.reply(freeBufferReply(8));
     EXPECT_THAT(link.writtenBytes(), ElementsAre(statusQuery));
     link.reply(statusReply(0));
+    link.reply(statusReply(0));
     EXPECT_THAT(link.writtenBytes(), ElementsAre(statusQuery, freeBufferQuery));
+    link.reply(freeBufferReply(8));
+    link.reply(freeBufferReply(8));
+    QxClock::advance(100);
+    EXPECT_THAT(link.writtenBytes(), ElementsAre(statusQuery, freeBufferQuery, QByteArray(30, 'a'), statusQuery));
+
+    // After the job, with its callbacks still set.
+    link.reply(statusReply(0));
+    EXPECT_EQ(pagesDone, 1);
+    link.reply(statusReply(0));
+    EXPECT_EQ(pagesDone, 1);
 }
 
 struct FailureCase
@@ -419,6 +431,7 @@ struct FailureCase
     // Plays the printer until the job fails.
     std::function<void(FakeLink &)> fail;
     QString message;
+    friend void PrintTo(const FailureCase &failure, std::ostream *out) { *out << failure.name; }
 };
 
 class PrintEngineFailures : public PrintEngine, public ::testing::WithParamInterface<FailureCase>
@@ -440,6 +453,7 @@ TEST_P(PrintEngineFailures, EndsTheJobOnceAndStopsEverythingAndTheNextJobPrints)
     // Nothing of the failed job goes on: no write, no time-out, no second callback.
     const qsizetype written = link.writes.size();
     QxClock::advance(20000);
+    link.cancelPrinting(u"again"_s);
     EXPECT_EQ(link.writes.size(), written);
     EXPECT_EQ(cancels.size(), 1);
 
