@@ -9,10 +9,19 @@ function(kesto_use_pch target)
     target_precompile_headers(${target} REUSE_FROM kesto_pch)
 endfunction()
 
-# Files found by globbing are new to moc's bookkeeping; naming them as inputs of the moc step makes it run
-# again when one is added, instead of failing on a missing .moc file or a missing vtable.
+# Files found by globbing are new to moc's bookkeeping, which only looks again at the files it saw last time.
+# When the list of a target's files changes, its moc step is made to run again, instead of failing on a
+# missing .moc file or vtable.
 function(kesto_rescan_for_moc target)
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${ARGN})
+    string(SHA256 listed "${ARGN}")
+    set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen_sources.sha256)
+    if(EXISTS ${record})
+        file(READ ${record} recorded)
+    endif()
+    if(NOT "${recorded}" STREQUAL "${listed}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        file(WRITE ${record} "${listed}")
+    endif()
 endfunction()
 
 # kesto_add_layer(NAME ROOMS room... [LIBS lib...])
