@@ -13,45 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString unwritable(const QVariant &value);
-
-template<typename Container> QString firstUnwritable(const QVariant &value)
+template<typename Container> QString firstProblem(const QVariant &value)
 {
     for (const QVariant &item : *static_cast<const Container *>(value.constData())) {
-        if (QString problem = unwritable(item); !problem.isEmpty())
+        if (QString problem = Qx::jsonProblem(item); !problem.isEmpty())
             return problem;
     }
     return {};
-}
-
-// What keeps the value from being written as JSON; empty when nothing does.
-QString unwritable(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::QString:
-    case QMetaType::QStringList:
-        return {};
-    case QMetaType::Double:
-    case QMetaType::Float:
-        if (std::isfinite(value.toDouble()))
-            return {};
-        return u"Invalid number value (%1) in JSON write"_s.arg(value.toDouble());
-    case QMetaType::QVariantList:
-        return firstUnwritable<QVariantList>(value);
-    case QMetaType::QVariantMap:
-        return firstUnwritable<QVariantMap>(value);
-    case QMetaType::QVariantHash:
-        return firstUnwritable<QVariantHash>(value);
-    default:
-        return u"Invalid type in JSON write (%1)"_s.arg(QString::fromLatin1(value.typeName()));
-    }
 }
 
 struct Parsed
@@ -73,6 +41,39 @@ Parsed parsed(const QString &text)
 
 namespace Qx {
 
+// Only what QJsonValue::fromVariant writes as a JSON value of its own counts: it would turn a long or a char
+// into a text.
+QString jsonProblem(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+        return {};
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (std::isfinite(value.toDouble()))
+            return {};
+        return u"Invalid number value (%1) in JSON write"_s.arg(value.toDouble());
+    case QMetaType::QVariantList:
+        return firstProblem<QVariantList>(value);
+    case QMetaType::QVariantMap:
+        return firstProblem<QVariantMap>(value);
+    case QMetaType::QVariantHash:
+        return firstProblem<QVariantHash>(value);
+    default:
+        return u"Invalid type in JSON write (%1)"_s.arg(QString::fromLatin1(value.typeName()));
+    }
+}
+
 QVariant dictionaryValue(const QString &text)
 {
     const Parsed json = parsed(text);
@@ -85,7 +86,7 @@ QVariant dictionaryValue(const QString &text)
 
 QString JSON(const QVariantMap &dictionary)
 {
-    if (const QString problem = unwritable(dictionary); !problem.isEmpty()) {
+    if (const QString problem = jsonProblem(dictionary); !problem.isEmpty()) {
         qCWarning(lcJson).noquote() << u"NSDictionary 转换 JSON 失败，原因：\n%1"_s.arg(problem);
         return {};
     }

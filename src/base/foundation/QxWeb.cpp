@@ -1,5 +1,6 @@
 #include "base/foundation/QxWeb.h"
 
+#include "base/foundation/Json.h"
 #include "base/foundation/QxNotificationCenter.h"
 #include "base/foundation/QxSettings.h"
 #include "base/platform/QxReachability.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,8 +18,6 @@
 #include <QSslConfiguration>
 #include <QThread>
 #include <QUrl>
-
-#include <cmath>
 
 Q_LOGGING_CATEGORY(lcWeb, "kesto.web")
 
@@ -239,38 +237,6 @@ void startDownload(const QString &url, const std::shared_ptr<Download> &download
     });
 }
 
-// Numbers that are not finite and values without a JSON form would silently turn into null.
-bool fitsJson(const QVariant &value, QString *where)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return std::isfinite(value.toDouble());
-    case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            if (!fitsJson(it.value(), where)) {
-                where->prepend(u'/' + it.key());
-                return false;
-            }
-        }
-        return true;
-    }
-    case QMetaType::QVariantList: {
-        const QVariantList list = value.toList();
-        for (qsizetype index = 0; index < list.size(); ++index) {
-            if (!fitsJson(list.at(index), where)) {
-                where->prepend(u'/' + QString::number(index));
-                return false;
-            }
-        }
-        return true;
-    }
-    default:
-        return value.isNull() || value.canConvert<QString>() || !QJsonValue::fromVariant(value).isNull();
-    }
-}
-
 } // namespace
 
 void QxWeb::connectURL(
@@ -320,9 +286,8 @@ QString QxWeb::JSONFromDictionary(const std::optional<QVariantMap> &dictionary)
 {
     if (!dictionary)
         return {};
-    QString where;
-    if (!fitsJson(*dictionary, &where)) {
-        qCWarning(lcWeb).noquote() << u"NSDictionary 转换 Json 失败，原因：\n%1 的值不能写成 JSON"_s.arg(where);
+    if (const QString problem = Qx::jsonProblem(*dictionary); !problem.isEmpty()) {
+        qCWarning(lcWeb).noquote() << u"NSDictionary 转换 Json 失败，原因：\n%1"_s.arg(problem);
         return {};
     }
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*dictionary)).toJson(QJsonDocument::Compact));
