@@ -32,9 +32,14 @@ constexpr int requestTimeoutMsecs = 30'000;
 // Downloads may be large; like the request time-out this limits only a silence between two pieces.
 constexpr int downloadTimeoutMsecs = 60'000;
 
-bool hasRoute()
+// Without a route the completion runs at once, on the calling thread, and nothing is sent.
+bool completedWithoutRoute(const WebCompletionBlock &completion)
 {
-    return QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS();
+    if (QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS())
+        return false;
+    if (completion)
+        completion({}, noNetworkText);
+    return true;
 }
 
 // The one manager lives on the GUI thread, where every exchange runs.
@@ -108,7 +113,7 @@ void logExchangeError(const QString &description)
     qCWarning(lcWeb).noquote() << u"网络服务请求出错，原因：%1"_s.arg(description);
 }
 
-void startRequest(QNetworkRequest request, const QByteArray &verb, const std::optional<QByteArray> &body,
+void startRequest(const QNetworkRequest &request, const QByteArray &verb, const std::optional<QByteArray> &body,
     const WebCompletionBlock &completion)
 {
     QNetworkReply *reply
@@ -248,11 +253,8 @@ void QxWeb::connectURL(
 void QxWeb::connectURL(
     const QString &url, const QString &bodyString, const QString &method, WebCompletionBlock completion)
 {
-    if (!hasRoute()) {
-        if (completion)
-            completion({}, noNetworkText);
+    if (completedWithoutRoute(completion))
         return;
-    }
     QNetworkRequest request(encodedUrl(url));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(requestTimeoutMsecs);
@@ -272,11 +274,8 @@ void QxWeb::connectURL(
 void QxWeb::downloadFromURL(
     const QString &url, const QString &toFilePath, WebProgressBlock progress, WebCompletionBlock completion)
 {
-    if (!hasRoute()) {
-        if (completion)
-            completion({}, noNetworkText);
+    if (completedWithoutRoute(completion))
         return;
-    }
     onGuiThread([url, toFilePath, progress = std::move(progress), completion = std::move(completion)] {
         startDownload(url, std::make_shared<Download>(toFilePath, progress, completion));
     });

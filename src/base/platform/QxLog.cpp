@@ -52,7 +52,7 @@ const FatalSignal fatalSignals[] = {
 constexpr int maxStackFrames = 128;
 constexpr unsigned watchdogSeconds = 10;
 // Enough for the report and a block that writes a file, also under the sanitizers.
-constexpr size_t handlerStackSize = 1024 * 1024;
+constexpr size_t handlerStackSize = size_t(1024) * 1024;
 
 struct CrashHook
 {
@@ -100,7 +100,7 @@ QString currentExceptionName()
         return u"std::terminate"_s;
     int status = 0;
     char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type->name());
+    QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type->name());
     std::free(demangled);
     return name;
 }
