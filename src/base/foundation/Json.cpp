@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <type_traits>
 
 Q_LOGGING_CATEGORY(lcJson, "kesto.json")
 
@@ -35,6 +36,27 @@ Parsed parsed(const QString &text)
     if (error.error != QJsonParseError::NoError)
         result.error = u"%1 at offset %2"_s.arg(error.errorString()).arg(error.offset);
     return result;
+}
+
+// A JSON object as a QVariantMap or an array as a QVariantList; the failure line names the kind asked for.
+template<typename Container> std::optional<Container> containerWithJSON(const QString &text, QStringView failure)
+{
+    constexpr bool wantsObject = std::is_same_v<Container, QVariantMap>;
+    if (text.isNull()) {
+        qCWarning(lcJson).noquote() << u"JSON 字符串为空"_s;
+        return Container();
+    }
+    Parsed json = parsed(text);
+    if (json.error.isEmpty() && (wantsObject ? !json.document.isObject() : !json.document.isArray()))
+        json.error = wantsObject ? u"the JSON text is not an object"_s : u"the JSON text is not an array"_s;
+    if (!json.error.isEmpty()) {
+        qCWarning(lcJson).noquote() << failure + json.error;
+        return std::nullopt;
+    }
+    if constexpr (wantsObject)
+        return json.document.object().toVariantMap();
+    else
+        return json.document.array().toVariantList();
 }
 
 } // namespace
@@ -95,34 +117,12 @@ QString JSON(const QVariantMap &dictionary)
 
 std::optional<QVariantMap> dictionaryWithJSON(const QString &text)
 {
-    if (text.isNull()) {
-        qCWarning(lcJson).noquote() << u"JSON 字符串为空"_s;
-        return QVariantMap();
-    }
-    Parsed json = parsed(text);
-    if (json.error.isEmpty() && !json.document.isObject())
-        json.error = u"the JSON text is not an object"_s;
-    if (!json.error.isEmpty()) {
-        qCWarning(lcJson).noquote() << u"JSON 转换 NSDictionary 失败，原因：\n%1"_s.arg(json.error);
-        return std::nullopt;
-    }
-    return json.document.object().toVariantMap();
+    return containerWithJSON<QVariantMap>(text, u"JSON 转换 NSDictionary 失败，原因：\n");
 }
 
 std::optional<QVariantList> arrayWithJSON(const QString &text)
 {
-    if (text.isNull()) {
-        qCWarning(lcJson).noquote() << u"JSON 字符串为空"_s;
-        return QVariantList();
-    }
-    Parsed json = parsed(text);
-    if (json.error.isEmpty() && !json.document.isArray())
-        json.error = u"the JSON text is not an array"_s;
-    if (!json.error.isEmpty()) {
-        qCWarning(lcJson).noquote() << u"JSON 转换 NSArray 失败，原因：\n%1"_s.arg(json.error);
-        return std::nullopt;
-    }
-    return json.document.array().toVariantList();
+    return containerWithJSON<QVariantList>(text, u"JSON 转换 NSArray 失败，原因：\n");
 }
 
 } // namespace Qx
