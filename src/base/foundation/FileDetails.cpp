@@ -1,11 +1,10 @@
 #include "base/foundation/FileDetails.h"
 
 #include "base/foundation/FilePath.h"
+#include "base/foundation/StringFloat.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <charconv>
 
 using namespace Qt::StringLiterals;
 
@@ -28,14 +27,6 @@ QDateTime creationOf(const QFileInfo &info)
     if (birth.isValid())
         return birth;
     return std::min(info.metadataChangeTime(), info.lastModified());
-}
-
-// Fixed-point digits as C's "%.*f" gives them, rounding ties to even, with a point in every locale.
-QString fixedPoint(double value, int decimals)
-{
-    char digits[64];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(digits, result.ptr - digits);
 }
 
 struct SizeUnit
@@ -87,7 +78,7 @@ QString stringValueWithFileSize(const QString &path)
     const qint64 size = fileSize(path);
     for (const SizeUnit &unit : sizeUnits) {
         if (size >= unit.bytes)
-            return fixedPoint(double(size) / double(unit.bytes), unit.decimals) + unit.suffix;
+            return Qx::stringWithFixed(double(size) / double(unit.bytes), unit.decimals) + unit.suffix;
     }
     return QString::number(size) + u'B';
 }

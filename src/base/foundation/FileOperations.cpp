@@ -106,6 +106,32 @@ std::optional<QString> copyFolder(const QString &source, const QString &target)
     return std::nullopt;
 }
 
+using Copier = std::optional<QString> (*)(const QString &, const QString &);
+
+// rename() replaces an existing target file in one step. Across two file systems the item is copied, appearing
+// whole or not at all, and then the source goes. The failure's description, or nothing.
+std::optional<QString> relocate(const QString &from, const QString &to, Copier copy)
+{
+    std::error_code error;
+    fs::rename(Qx::fileSystemPath(from), Qx::fileSystemPath(to), error);
+    if (error == std::errc::cross_device_link) {
+        if (std::optional<QString> failure = copy(from, to))
+            return failure;
+        fs::remove_all(Qx::fileSystemPath(from), error);
+    }
+    if (error)
+        return from + u": " + QString::fromLocal8Bit(error.message());
+    return std::nullopt;
+}
+
+// True when there was no failure; otherwise the failure is logged.
+bool succeeded(const std::optional<QString> &failure, QStringView what)
+{
+    if (failure)
+        qCWarning(lcFileOperations).noquote().nospace() << what << *failure;
+    return !failure;
+}
+
 // Whether the copy or move may go ahead: the target lies inside Documents and its folder is there.
 std::optional<QString> targetWithFolder(const QString &target, QStringView failure)
 {
@@ -163,11 +189,7 @@ bool copyFileToPath(const QString &source, const QString &target, bool needCover
         return false;
     if (isSameItem(*from, *to) || (QFileInfo(*to).isFile() && !needCover))
         return true;
-    if (const std::optional<QString> failure = copyContents(*from, *to)) {
-        qCWarning(lcFileOperations).noquote().nospace() << Failure::copyFile << *failure;
-        return false;
-    }
-    return true;
+    return succeeded(copyContents(*from, *to), Failure::copyFile);
 }
 
 bool moveFileToPath(const QString &source, const QString &target)
@@ -180,21 +202,7 @@ bool moveFileToPath(const QString &source, const QString &target)
         return false;
     if (isSameItem(*from, *to))
         return true;
-    std::error_code error;
-    // rename() replaces an existing target file in one step.
-    fs::rename(fileSystemPath(*from), fileSystemPath(*to), error);
-    if (error == std::errc::cross_device_link) {
-        if (const std::optional<QString> failure = copyContents(*from, *to)) {
-            qCWarning(lcFileOperations).noquote().nospace() << Failure::moveFile << *failure;
-            return false;
-        }
-        fs::remove(fileSystemPath(*from), error);
-    }
-    if (error) {
-        logFailure(Failure::moveFile, *from, error);
-        return false;
-    }
-    return true;
+    return succeeded(relocate(*from, *to, copyContents), Failure::moveFile);
 }
 
 bool copyDireToPath(const QString &source, const QString &target)
@@ -213,11 +221,7 @@ bool copyDireToPath(const QString &source, const QString &target)
         logFailure(Failure::copyFolder, *to, u"the target already exists"_s);
         return false;
     }
-    if (const std::optional<QString> failure = copyFolder(*from, *to)) {
-        qCWarning(lcFileOperations).noquote().nospace() << Failure::copyFolder << *failure;
-        return false;
-    }
-    return true;
+    return succeeded(copyFolder(*from, *to), Failure::copyFolder);
 }
 
 bool moveDireToPath(const QString &source, const QString &target)
@@ -243,20 +247,7 @@ bool moveDireToPath(const QString &source, const QString &target)
         logFailure(Failure::moveFolder, *to, u"the target already exists"_s);
         return false;
     }
-    std::error_code error;
-    fs::rename(fileSystemPath(*from), fileSystemPath(*to), error);
-    if (error == std::errc::cross_device_link) {
-        if (const std::optional<QString> failure = copyFolder(*from, *to)) {
-            qCWarning(lcFileOperations).noquote().nospace() << Failure::moveFolder << *failure;
-            return false;
-        }
-        fs::remove_all(fileSystemPath(*from), error);
-    }
-    if (error) {
-        logFailure(Failure::moveFolder, *from, error);
-        return false;
-    }
-    return true;
+    return succeeded(relocate(*from, *to, copyFolder), Failure::moveFolder);
 }
 
 bool removeFile(const QString &path)

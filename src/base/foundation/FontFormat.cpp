@@ -94,7 +94,7 @@ QString fontNameWithPath(const QString &path)
     FontCache &cache = fontCache();
     const QMutexLocker locker(&cache.mutex);
     const int id = QFontDatabase::addApplicationFont(path);
-    const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+    QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     if (family.isEmpty()) {
         qCWarning(lcFontFormat).noquote() << "注册字体失败，原因：" << path;
         return {};

@@ -1,13 +1,12 @@
 #include "base/foundation/ImageFile.h"
 
-#include "base/foundation/AtomicWrite.h"
 #include "base/foundation/Background.h"
+#include "base/foundation/DataFile.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/ImageFormat.h"
 #include "base/foundation/PlainFileName.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QtConcurrent>
@@ -47,34 +46,24 @@ QByteArray encoded(const QImage &image, const QString &extension)
     return {};
 }
 
-// The folder below Documents, or empty when it would lie outside.
-QString documentsFolder(const QString &dire)
-{
-    const QString documents = documentPath();
-    const QString folder = QDir::cleanPath(fullDocumentPath(dire));
-    if (folder != documents && !folder.startsWith(documents + u'/'))
-        return {};
-    return folder;
-}
-
 QString saved(const QImage &image, const QString &dire, const QString &name, const QString &extension)
 {
     const QString suffix = extension.isEmpty() ? u"png"_s : extension;
     const QByteArray data = encoded(image, suffix);
-    const QString folder = documentsFolder(dire);
+    const std::optional<QString> folder = documentItemPath(dire);
     const QString fileName = (name.isEmpty() ? base64Digest(data) : name) + u'.' + suffix;
-    if (folder.isEmpty() || !isPlainFileName(fileName)) {
+    if (!folder || !isPlainFileName(fileName)) {
         qCWarning(lcImageFile).noquote() << "保存图片失败，原因：" << dire << fileName;
         return {};
     }
-    const QString path = folder + u'/' + fileName;
+    QString path = *folder + u'/' + fileName;
     if (QFileInfo(path).isFile())
         return path;
     if (data.isEmpty()) {
         qCWarning(lcImageFile).noquote() << "保存图片失败，原因：" << path;
         return {};
     }
-    if (!QDir().mkpath(folder) || !writeFileAtomically(path, data))
+    if (!writeToFilePath(data, path))
         return {};
     return path;
 }

@@ -16,7 +16,7 @@ constexpr qsizetype base64LineLength = 64;
 
 // One byte each of red, green, blue and alpha, in this order whatever the machine's byte order.
 constexpr QImage::Format pixelFormat = QImage::Format_RGBA8888;
-constexpr int bytesPerPixel = 4;
+constexpr qsizetype bytesPerPixel = 4;
 
 // The weights sum to 65536, so the grey value is 0 to 255.
 uint greyValue(const uchar *pixel)

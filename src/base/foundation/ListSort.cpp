@@ -1,5 +1,7 @@
 #include "base/foundation/ListSort.h"
 
+#include "base/foundation/VariantNumber.h"
+
 #include <QDateTime>
 #include <QVariantHash>
 
@@ -12,33 +14,10 @@ bool isNull(const QVariant &value)
     return !value.isValid() || value.metaType() == QMetaType::fromType<std::nullptr_t>();
 }
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Values of one kind compare with each other; none for values without an order of their own.
 std::optional<int> kindOf(const QVariant &value)
 {
-    if (isNumber(value))
+    if (Qx::isNumberValue(value))
         return QMetaType::Double;
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -155,7 +134,7 @@ bool SortDetail::isSameValue(const QVariant &value, const QVariant &wanted)
 {
     if (isNull(value) || isNull(wanted))
         return false;
-    if (isNumber(value) && isNumber(wanted))
+    if (Qx::isNumberValue(value) && Qx::isNumberValue(wanted))
         return QVariant::compare(value, wanted) == QPartialOrdering::Equivalent;
     return value.metaType() == wanted.metaType() && value == wanted;
 }

@@ -1,5 +1,7 @@
 #include "base/foundation/PropertyList.h"
 
+#include "base/foundation/StringXml.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QXmlStreamReader>
@@ -51,22 +53,6 @@ Kind kindOf(const QVariant &value)
     default:
         return Kind::None;
     }
-}
-
-// XML 1.0 carries tab, line feed, carriage return and the characters from U+0020 on, except lone
-// surrogates, U+FFFE and U+FFFF.
-QString withXmlCharactersOnly(const QString &text)
-{
-    QString clean = text;
-    for (qsizetype i = 0; i < clean.size(); ++i) {
-        const char16_t c = clean.at(i).unicode();
-        const bool pairs = QChar::isHighSurrogate(c) && i + 1 < clean.size() && clean.at(i + 1).isLowSurrogate();
-        if (pairs)
-            ++i;
-        else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c >= 0xFFFE)
-            clean[i] = QChar::ReplacementCharacter;
-    }
-    return clean;
 }
 
 QString realText(double value)
@@ -163,7 +149,7 @@ private:
     bool text(const QString &element, const QString &content)
     {
         xml.writeStartElement(element);
-        const QStringList lines = withXmlCharactersOnly(content).split(u'\r');
+        const QStringList lines = Qx::withXmlCharactersOnly(content).split(u'\r');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 xml.writeEntityReference(u"#13"_s);

@@ -65,6 +65,13 @@ void QxCache::cleanTempObjects()
     store.values.clear();
 }
 
+QHash<QString, QVariant> QxCache::tempDictionary()
+{
+    auto &store = tempStore();
+    const QMutexLocker lock(&store.mutex);
+    return store.values;
+}
+
 QSettings &QxCache::userDefaults()
 {
     static QSettings defaults(QDir(Qx::appHome()).filePath(u"defaults.ini"_s), QSettings::IniFormat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -50,6 +51,8 @@ public:
     static QVariant tempObjectForKey(const QString &key);
     static void removeTempObjectForKey(const QString &key);
     static void cleanTempObjects();
+    // A copy of every entry, taken at once; changes go through the functions above.
+    static QHash<QString, QVariant> tempDictionary();
 
     // The user defaults, for the life of the process. Values come back as the INI file keeps them: numbers
     // and flags as text, so read them with toInt() or toBool().

@@ -138,7 +138,7 @@ QString QxLanguage::stringForKey(const QString &key, const QString &table)
     Private &state = *shared().d;
     const QTranslator *translation = state.bundle ? state.bundle.get() : state.systemBundleNow();
     if (translation) {
-        const QString text = translation->translate(table.toUtf8().constData(), key.toUtf8().constData());
+        QString text = translation->translate(table.toUtf8().constData(), key.toUtf8().constData());
         if (!text.isEmpty())
             return text;
     }

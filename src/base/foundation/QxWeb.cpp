@@ -1,5 +1,6 @@
 #include "base/foundation/QxWeb.h"
 
+#include "base/foundation/Json.h"
 #include "base/foundation/QxNotificationCenter.h"
 #include "base/foundation/QxSettings.h"
 #include "base/platform/QxReachability.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,8 +18,6 @@
 #include <QSslConfiguration>
 #include <QThread>
 #include <QUrl>
-
-#include <cmath>
 
 Q_LOGGING_CATEGORY(lcWeb, "kesto.web")
 
@@ -34,9 +32,14 @@ constexpr int requestTimeoutMsecs = 30'000;
 // Downloads may be large; like the request time-out this limits only a silence between two pieces.
 constexpr int downloadTimeoutMsecs = 60'000;
 
-bool hasRoute()
+// Without a route the completion runs at once, on the calling thread, and nothing is sent.
+bool completedWithoutRoute(const WebCompletionBlock &completion)
 {
-    return QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS();
+    if (QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS())
+        return false;
+    if (completion)
+        completion({}, noNetworkText);
+    return true;
 }
 
 // The one manager lives on the GUI thread, where every exchange runs.
@@ -110,7 +113,7 @@ void logExchangeError(const QString &description)
     qCWarning(lcWeb).noquote() << u"网络服务请求出错，原因：%1"_s.arg(description);
 }
 
-void startRequest(QNetworkRequest request, const QByteArray &verb, const std::optional<QByteArray> &body,
+void startRequest(const QNetworkRequest &request, const QByteArray &verb, const std::optional<QByteArray> &body,
     const WebCompletionBlock &completion)
 {
     QNetworkReply *reply
@@ -239,38 +242,6 @@ void startDownload(const QString &url, const std::shared_ptr<Download> &download
     });
 }
 
-// Numbers that are not finite and values without a JSON form would silently turn into null.
-bool fitsJson(const QVariant &value, QString *where)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return std::isfinite(value.toDouble());
-    case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            if (!fitsJson(it.value(), where)) {
-                where->prepend(u'/' + it.key());
-                return false;
-            }
-        }
-        return true;
-    }
-    case QMetaType::QVariantList: {
-        const QVariantList list = value.toList();
-        for (qsizetype index = 0; index < list.size(); ++index) {
-            if (!fitsJson(list.at(index), where)) {
-                where->prepend(u'/' + QString::number(index));
-                return false;
-            }
-        }
-        return true;
-    }
-    default:
-        return value.isNull() || value.canConvert<QString>() || !QJsonValue::fromVariant(value).isNull();
-    }
-}
-
 } // namespace
 
 void QxWeb::connectURL(
@@ -282,11 +253,8 @@ void QxWeb::connectURL(
 void QxWeb::connectURL(
     const QString &url, const QString &bodyString, const QString &method, WebCompletionBlock completion)
 {
-    if (!hasRoute()) {
-        if (completion)
-            completion({}, noNetworkText);
+    if (completedWithoutRoute(completion))
         return;
-    }
     QNetworkRequest request(encodedUrl(url));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(requestTimeoutMsecs);
@@ -306,11 +274,8 @@ void QxWeb::connectURL(
 void QxWeb::downloadFromURL(
     const QString &url, const QString &toFilePath, WebProgressBlock progress, WebCompletionBlock completion)
 {
-    if (!hasRoute()) {
-        if (completion)
-            completion({}, noNetworkText);
+    if (completedWithoutRoute(completion))
         return;
-    }
     onGuiThread([url, toFilePath, progress = std::move(progress), completion = std::move(completion)] {
         startDownload(url, std::make_shared<Download>(toFilePath, progress, completion));
     });
@@ -320,9 +285,8 @@ QString QxWeb::JSONFromDictionary(const std::optional<QVariantMap> &dictionary)
 {
     if (!dictionary)
         return {};
-    QString where;
-    if (!fitsJson(*dictionary, &where)) {
-        qCWarning(lcWeb).noquote() << u"NSDictionary 转换 Json 失败，原因：\n%1 的值不能写成 JSON"_s.arg(where);
+    if (const QString problem = Qx::jsonProblem(*dictionary); !problem.isEmpty()) {
+        qCWarning(lcWeb).noquote() << u"NSDictionary 转换 Json 失败，原因：\n%1"_s.arg(problem);
         return {};
     }
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*dictionary)).toJson(QJsonDocument::Compact));

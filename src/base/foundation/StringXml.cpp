@@ -35,27 +35,32 @@ void appendEscaped(QString &out, QChar character)
             return;
         }
     }
-    out += isForbiddenInXml(character.unicode()) ? QChar(QChar::ReplacementCharacter) : character;
+    out += character;
 }
 
 } // namespace
 
 QString xmlValue(const QString &text)
 {
+    const QString clean = withXmlCharactersOnly(text);
     QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text.at(i);
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += unit;
-            out += text.at(++i);
-        } else if (unit.isSurrogate()) {
-            out += QChar(QChar::ReplacementCharacter);
-        } else {
-            appendEscaped(out, unit);
-        }
-    }
+    out.reserve(clean.size());
+    for (const QChar unit : clean)
+        appendEscaped(out, unit);
     return out;
+}
+
+QString withXmlCharactersOnly(const QString &text)
+{
+    QString clean = text;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        const QChar unit = clean.at(i);
+        if (unit.isHighSurrogate() && i + 1 < clean.size() && clean.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (unit.isSurrogate() || isForbiddenInXml(unit.unicode()))
+            clean[i] = QChar::ReplacementCharacter;
+    }
+    return clean;
 }
 
 } // namespace Qx

@@ -2,6 +2,7 @@
 
 #include "base/foundation/QxUndo.h"
 #include "base/foundation/QxUndoManager.h"
+#include "base/foundation/VariantNumber.h"
 
 #include <QLoggingCategory>
 
@@ -36,19 +37,11 @@ LiveStep liveStep(const QxUndoTargets &targets, const QxUndoValues &values)
     return step;
 }
 
-bool isNumber(const QVariant &value)
-{
-    static const int numberTypes[] = { QMetaType::Bool, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
-        QMetaType::ULongLong, QMetaType::Double, QMetaType::Float, QMetaType::Short, QMetaType::UShort, QMetaType::Long,
-        QMetaType::ULong, QMetaType::Char, QMetaType::SChar, QMetaType::UChar };
-    return std::find(std::begin(numberTypes), std::end(numberTypes), value.typeId()) != std::end(numberTypes);
-}
-
 // Values of one type compare as that type, numbers by value; a text never equals a number. QVariant's own
 // comparison would convert the text "5" and find it equal to 5.
 bool sameValue(const QVariant &a, const QVariant &b)
 {
-    if (a.metaType() != b.metaType() && !(isNumber(a) && isNumber(b)))
+    if (a.metaType() != b.metaType() && !(Qx::isNumberValue(a) && Qx::isNumberValue(b)))
         return false;
     return a == b;
 }

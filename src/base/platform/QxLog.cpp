@@ -1,5 +1,6 @@
 #include "base/platform/QxLog.h"
 
+#include "base/foundation/DateFormat.h"
 #include "base/foundation/QxClock.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ const FatalSignal fatalSignals[] = {
 constexpr int maxStackFrames = 128;
 constexpr unsigned watchdogSeconds = 10;
 // Enough for the report and a block that writes a file, also under the sanitizers.
-constexpr size_t handlerStackSize = 1024 * 1024;
+constexpr size_t handlerStackSize = size_t(1024) * 1024;
 
 struct CrashHook
 {
@@ -99,7 +100,7 @@ QString currentExceptionName()
         return u"std::terminate"_s;
     int status = 0;
     char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type->name());
+    QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type->name());
     std::free(demangled);
     return name;
 }
@@ -197,15 +198,15 @@ QString QxLog::crashText(
     QString stack;
     for (const QString &line : stackSymbols)
         stack += line + u"\r\n"_s;
-    return u"<- "_s + time.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s) + u" ->[ Uncaught Exception ]\r\n错误: "_s + name
-        + u", 原因： "_s + reason + u"\r\n[ Fe Symbols Start ]\r\n"_s + stack + u"[ Fe Symbols End ]\r\n\r\n\n"_s;
+    return u"<- "_s + Qx::stringValueWithFormat(time) + u" ->[ Uncaught Exception ]\r\n错误: "_s + name + u", 原因： "_s
+        + reason + u"\r\n[ Fe Symbols Start ]\r\n"_s + stack + u"[ Fe Symbols End ]\r\n\r\n\n"_s;
 }
 
 void QxLog::redirectNSLogToDocumentFolder(const QString &folder)
 {
     if (isatty(STDOUT_FILENO))
         return;
-    const QString name = u"Log_"_s + QxClock::now().toString(u"yyyy-MM-dd"_s) + u".log"_s;
+    const QString name = u"Log_"_s + Qx::stringValueWithFormat(QxClock::now(), Qx::DateFormatIndex::Day) + u".log"_s;
     const QString path = QDir(folder).filePath(name);
     // A log grows by appending, so it is the one file not written aside and moved into place.
     const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);

@@ -317,6 +317,9 @@ TEST_F(FileOperations, TellDatesAndAttributes)
     const QDateTime created = Qx::creationDate(rel(u"dated.txt"_s));
     EXPECT_TRUE(created.isValid());
     EXPECT_TRUE(created <= modified || created >= before) << created.toString(Qt::ISODate).toStdString();
+    // The birth time, which is now; or where the file system keeps none, the earlier modification time.
+    EXPECT_TRUE(created == modified || (created >= before && created <= QDateTime::currentDateTime().addSecs(2)))
+        << created.toString(Qt::ISODate).toStdString();
     EXPECT_FALSE(Qx::creationDate(rel(u"missing"_s)).isValid());
     EXPECT_FALSE(Qx::modificationDate(QString()).isValid());
 

@@ -156,6 +156,10 @@ TEST(TempStore, KeepsObjectsUnderNonEmptyKeysUntilCleaned)
     EXPECT_FALSE(QxCache::tempObjectForKey(QString()).isValid());
     EXPECT_FALSE(QxCache::tempObjectForKey(u"null"_s).isValid());
     EXPECT_EQ(QxCache::tempObjectForKey(u"a.xlsx"_s), u"sheet"_s);
+    QxCache::addTempObject(u"newer"_s, u"a.xlsx"_s);
+    QxCache::addTempObject(7, u"code"_s);
+    EXPECT_EQ(QxCache::tempDictionary(), (QHash<QString, QVariant> { { u"a.xlsx"_s, u"newer"_s }, { u"code"_s, 7 } }));
     QxCache::cleanTempObjects();
     EXPECT_FALSE(QxCache::tempObjectForKey(u"a.xlsx"_s).isValid());
+    EXPECT_TRUE(QxCache::tempDictionary().isEmpty());
 }

@@ -210,7 +210,7 @@ TEST_F(Web, WithoutARouteCompletesAtOnceAndSendsNothing)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(Web, TurnsDictionariesIntoCompactJsonAndRefusesNumbersJsonCannotHold)
+TEST_F(Web, TurnsDictionariesIntoCompactJsonAndRefusesValuesJsonCannotHold)
 {
     EXPECT_TRUE(QxWeb::JSONFromDictionary(std::nullopt).isNull());
     EXPECT_EQ(QxWeb::JSONFromDictionary(QVariantMap {}), u"{}"_s);
@@ -224,6 +224,10 @@ TEST_F(Web, TurnsDictionariesIntoCompactJsonAndRefusesNumbersJsonCannotHold)
 
     const QVariantMap unwritable { { u"list"_s, QVariantList { 1, std::numeric_limits<double>::quiet_NaN() } } };
     EXPECT_TRUE(QxWeb::JSONFromDictionary(unwritable).isNull());
+    // Qt would write these as texts without a word.
+    for (const QVariant &value :
+        { QVariant(QDateTime::currentDateTime()), QVariant(QByteArray("x")), QVariant::fromValue(long(5)) })
+        EXPECT_TRUE(QxWeb::JSONFromDictionary(QVariantMap { { u"v"_s, value } }).isNull()) << value.typeName();
     Completion sent;
     QxWeb().connectURL(server.url(u"/api"_s), unwritable, u"POST"_s, sent.block());
     ASSERT_TRUE(sent.wait());
