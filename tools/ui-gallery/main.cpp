@@ -59,14 +59,39 @@ public:
     void shoot(const QString &scene)
     {
         settle();
+        const QPixmap shot = window.grab();
         const QString path = QDir(folder).filePath(scene + u".png"_s);
-        if (!window.grab().save(path))
+        if (!shot.save(path))
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        shots.append({ scene, shot });
+    }
+
+    // All scenes side by side at a third of their size, to look over many at once.
+    void writeContactSheet(const QString &name) const
+    {
+        if (shots.isEmpty())
+            return;
+        const QSize cell = shots.first().second.deviceIndependentSize().toSize() / 3;
+        const int columns = cell.width() > 300 ? 4 : 6;
+        const int rows = int((shots.size() + columns - 1) / columns);
+        QImage sheet(columns * (cell.width() + 8), rows * (cell.height() + 26), QImage::Format_RGB32);
+        sheet.fill(QColor(0x80, 0x80, 0x80));
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (qsizetype i = 0; i < shots.size(); ++i) {
+            const QPoint at(int(i % columns) * (cell.width() + 8) + 4, int(i / columns) * (cell.height() + 26) + 20);
+            painter.setPen(Qt::white);
+            painter.drawText(at + QPoint(0, -6), shots[i].first);
+            painter.drawPixmap(QRect(at, cell), shots[i].second);
+        }
+        painter.end();
+        sheet.save(QDir(folder).filePath(name));
     }
 
 private:
     QxMainWindow &window;
     QString folder;
+    QList<std::pair<QString, QPixmap>> shots;
 };
 
 // A plain list with a search header, as the label library will have.
@@ -83,7 +108,7 @@ public:
         navigationItem()->setRightBarButtonItem(add);
         auto *model = new QStandardItemModel(this);
         for (int i = 1; i <= 14; ++i)
-            model->appendRow(new QStandardItem(QxIcon::icon(u"image"_s), u"Label %1 — 50 x 30 mm"_s.arg(i)));
+            model->appendRow(new QStandardItem(QxIcon::icon(u"openPicture"_s), u"Label %1 — 50 x 30 mm"_s.arg(i)));
         tableView()->setModel(model);
         tableView()->setIconSize(QSize(20, 20));
         enableSearchViewController(
@@ -244,5 +269,6 @@ int main(int argc, char *argv[])
 
     list->pushViewController(new GroupedScreen);
     gallery.shoot(u"17-grouped"_s);
+    gallery.writeContactSheet(u"all.png"_s);
     return 0;
 }

@@ -169,6 +169,11 @@ void QxAlertSheet::build()
             cancelColumn->addWidget(cancelButton);
             outer->addWidget(cancelCard);
         }
+        // Tab follows what the eye sees; the keyboard starts at the first choice.
+        QList<QWidget *> ordered(choices.begin(), choices.end());
+        if (cancelButton)
+            ordered.append(cancelButton);
+        setFocusOrder(ordered);
         return;
     }
 
@@ -193,12 +198,9 @@ void QxAlertSheet::build()
             column->addWidget(button);
     }
     // Tab follows what the eye sees.
-    QWidget *previous = fieldList.isEmpty() ? nullptr : fieldList.last();
-    for (QPushButton *button : std::as_const(ordered)) {
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
+    QList<QWidget *> focusable(fieldList.begin(), fieldList.end());
+    focusable.append(QList<QWidget *>(ordered.begin(), ordered.end()));
+    setFocusOrder(focusable);
 }
 
 QLabel *QxAlertSheet::addText(const QString &text, const QString &name)

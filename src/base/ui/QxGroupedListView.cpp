@@ -3,6 +3,7 @@
 #include "base/ui/QxTheme.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ QLabel *caption(const QString &text, const QString &name, QWidget *parent)
 QxGroupedListView::QxGroupedListView(QWidget *parent)
     : QScrollArea(parent)
     , body(new QWidget)
-    , column(new QVBoxLayout(body))
+    , column(new QVBoxLayout)
 {
     setObjectName(u"qxGroupedList"_s);
     setAccessibleName(u"groupedList"_s);
@@ -34,9 +35,18 @@ QxGroupedListView::QxGroupedListView(QWidget *parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->setObjectName(u"qxGroupedListBody"_s);
+    // In a wide window the cards keep a width that the eye can follow from title to value.
+    auto *middle = new QWidget(body);
+    middle->setObjectName(u"qxGroupedListBody"_s);
+    middle->setMaximumWidth(maximumContentWidth);
+    middle->setLayout(column);
+    auto *centre = new QHBoxLayout(body);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(middle);
     column->setContentsMargins(QxTheme::margin, QxTheme::margin, QxTheme::margin, QxTheme::margin);
     column->setSpacing(0);
     column->addStretch(1);
+    content = middle;
     setWidget(body);
 }
 
@@ -55,7 +65,8 @@ void QxGroupedListView::clear()
 
 int QxGroupedListView::addSection(const QString &headerTitle, const QString &footerTitle)
 {
-    return appendSection(headerTitle.isEmpty() ? nullptr : caption(headerTitle, u"qxGroupHeader"_s, body), footerTitle);
+    return appendSection(
+        headerTitle.isEmpty() ? nullptr : caption(headerTitle, u"qxGroupHeader"_s, content), footerTitle);
 }
 
 int QxGroupedListView::addSection(QWidget *headerView, const QString &footerTitle)
@@ -71,12 +82,12 @@ int QxGroupedListView::appendSection(QWidget *header, const QString &footerTitle
     if (!sections.isEmpty())
         column->insertSpacing(at++, QxTheme::margin + 4);
     if (header) {
-        header->setParent(body);
+        header->setParent(content);
         column->insertWidget(at++, header);
         column->insertSpacing(at++, 6);
         section.header = header;
     }
-    auto *card = new QFrame(body);
+    auto *card = new QFrame(content);
     card->setObjectName(u"qxGroupCard"_s);
     section.rows = new QVBoxLayout(card);
     section.rows->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +95,7 @@ int QxGroupedListView::appendSection(QWidget *header, const QString &footerTitle
     column->insertWidget(at++, card);
     section.card = card;
     if (!footerTitle.isEmpty()) {
-        section.footer = caption(footerTitle, u"qxGroupFooter"_s, body);
+        section.footer = caption(footerTitle, u"qxGroupFooter"_s, content);
         column->insertSpacing(at++, 6);
         column->insertWidget(at++, section.footer);
     }

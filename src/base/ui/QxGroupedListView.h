@@ -15,6 +15,8 @@ class QxGroupedListView : public QScrollArea
     Q_OBJECT
 
 public:
+    static constexpr int maximumContentWidth = 760;
+
     explicit QxGroupedListView(QWidget *parent = nullptr);
 
     // Removes and deletes every section, header and row.
@@ -44,6 +46,7 @@ private:
     int appendSection(QWidget *header, const QString &footerTitle);
 
     QWidget *body;
+    QWidget *content = nullptr;
     QVBoxLayout *column;
     QList<Section> sections;
 };

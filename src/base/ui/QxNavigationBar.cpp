@@ -94,8 +94,12 @@ void QxNavigationBar::rebuild()
             delete entry;
         }
     }
-    const QList<QAction *> left = shownItem ? shownItem->leftBarButtonItems() : QList<QAction *> {};
-    const bool showsBack = backAllowed && left.isEmpty() && shownItem && !shownItem->hidesBackButton();
+    QList<QAction *> left = shownItem ? shownItem->leftBarButtonItems() : QList<QAction *> {};
+    // A screen's own back button shows only where there is somewhere to go back to.
+    if (!backAllowed)
+        left.removeIf([](const QAction *action) { return action->objectName() == u"backButton"_s; });
+    const bool showsBack
+        = backAllowed && shownItem && shownItem->leftBarButtonItems().isEmpty() && !shownItem->hidesBackButton();
     back->setText(QxLanguage::stringForKey(u"返回"_s, u"KsCommon"_s));
     back->setAccessibleName(back->text());
     back->setIcon(QxIcon::tintedIcon(u"back"_s));

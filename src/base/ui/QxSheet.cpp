@@ -43,6 +43,23 @@ QAbstractButton *QxSheet::defaultButton() const
     return defaultChoice;
 }
 
+void QxSheet::setFocusOrder(const QList<QWidget *> &controls)
+{
+    order.clear();
+    for (QWidget *control : controls)
+        order.append(control);
+}
+
+QList<QWidget *> QxSheet::focusOrder() const
+{
+    QList<QWidget *> controls;
+    for (const auto &control : order) {
+        if (control && control->isVisibleTo(this) && control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
+            controls.append(control);
+    }
+    return controls;
+}
+
 bool QxSheet::cancelsOnOutsideClick() const
 {
     return where == Placement::Bottom;
@@ -60,7 +77,7 @@ QSize QxSheet::sizeFor(const QSize &window) const
     const int width = std::min(560, window.width() - 2 * margin);
     const int keyboard = std::max(251, int(window.height() * 0.4));
     const int needed = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    return { width, std::min({ needed > 0 ? needed : keyboard, keyboard, window.height() - 2 * margin }) };
+    return { width, std::min(needed > 0 ? needed : keyboard, window.height() - 2 * margin) };
 }
 
 void QxSheet::close()

@@ -26,12 +26,16 @@ public:
     virtual void accept();
     void setDefaultButton(QAbstractButton *button);
     QAbstractButton *defaultButton() const;
+    // The order in which Tab goes round the sheet's controls; empty: Qt's order of the focus chain.
+    void setFocusOrder(const QList<QWidget *> &controls);
+    QList<QWidget *> focusOrder() const;
     // Whether a click beside the sheet cancels it: by default for bottom sheets only.
     virtual bool cancelsOnOutsideClick() const;
 
     // The width and height that the sheet takes in a window of that size. By default: a centred sheet is
-    // at most 380 wide and as high as it needs; a bottom sheet at most 560 wide and as high as a keyboard
-    // (40 % of the window, at least 251) unless it needs less.
+    // at most 380 wide, a bottom sheet at most 560; both as high as they need (a bottom sheet that says
+    // nothing of its height is as high as a keyboard: 40 % of the window, at least 251) and never higher
+    // than the window.
     virtual QSize sizeFor(const QSize &window) const;
 
     // Leaves the host; the sheet is deleted later.
@@ -44,4 +48,5 @@ Q_SIGNALS:
 private:
     Placement where;
     QPointer<QAbstractButton> defaultChoice;
+    QList<QPointer<QWidget>> order;
 };

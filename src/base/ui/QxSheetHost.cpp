@@ -45,14 +45,11 @@ void QxSheetHost::present(QxSheet *next)
     next->show();
     next->setFocus(Qt::OtherFocusReason);
     // The keyboard goes to the first field, else to the default button, else to the first control.
-    QWidget *first = next->nextInFocusChain();
-    while (first && first != next
-        && !(next->isAncestorOf(first) && first->focusPolicy() & Qt::TabFocus && first->isVisibleTo(next)
-            && first->isEnabled()))
-        first = first->nextInFocusChain();
+    const QList<QWidget *> controls = focusables();
+    QWidget *first = controls.value(0);
     const bool isField = first && first->inherits("QLineEdit");
     QWidget *chosen = !isField && next->defaultButton() ? static_cast<QWidget *>(next->defaultButton()) : first;
-    if (chosen && chosen != next)
+    if (chosen)
         chosen->setFocus(Qt::TabFocusReason);
 }
 
@@ -114,21 +111,32 @@ void QxSheetHost::keyPressEvent(QKeyEvent *event)
 bool QxSheetHost::focusNextPrevChild(bool next)
 {
     // Tab goes round the sheet's controls and never leaves it for the screen beneath.
-    if (!sheet)
+    const QList<QWidget *> controls = focusables();
+    if (controls.isEmpty())
         return true;
-    QWidget *from = QApplication::focusWidget();
-    if (!from || !sheet->isAncestorOf(from))
-        from = sheet;
-    QWidget *candidate = from;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (sheet->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisible()
-            && candidate->isEnabled()) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (candidate != from);
+    const qsizetype at = controls.indexOf(QApplication::focusWidget());
+    const qsizetype count = controls.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+QList<QWidget *> QxSheetHost::focusables() const
+{
+    if (!sheet)
+        return {};
+    QList<QWidget *> controls = sheet->focusOrder();
+    if (!controls.isEmpty())
+        return controls;
+    for (QWidget *candidate = sheet->nextInFocusChain(); candidate && candidate != sheet;
+         candidate = candidate->nextInFocusChain()) {
+        if (sheet->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(sheet)
+            && candidate->isEnabled() && !controls.contains(candidate))
+            controls.append(candidate);
+        if (candidate == sheet->window())
+            break;
+    }
+    return controls;
 }
 
 void QxSheetHost::place()

@@ -33,6 +33,8 @@ protected:
 
 private:
     void place();
+    // The sheet's controls that Tab reaches, in order.
+    QList<QWidget *> focusables() const;
 
     QPointer<QxSheet> sheet;
     QPointer<QWidget> focusBefore;

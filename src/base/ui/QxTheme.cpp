@@ -266,6 +266,12 @@ QString QxTheme::styleSheet(const QPalette &palette)
 
 void QxTheme::apply(QApplication &app)
 {
+    // Desktops that leave the font small (9 points and less) get 10, which reads better with Chinese text.
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 10) {
+        font.setPointSizeF(10);
+        QApplication::setFont(font);
+    }
     const QPalette desktop = QApplication::palette();
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s))
         QApplication::setStyle(fusion);

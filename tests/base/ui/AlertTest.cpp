@@ -153,3 +153,17 @@ TEST_F(Alerts, TheWindowShowsOneSheetAtATime)
     driver.settle();
     EXPECT_FALSE(driver.alert().shown);
 }
+
+TEST_F(Alerts, AnActionSheetTakesTheKeyboardAtItsFirstChoiceAndTabFollowsTheEye)
+{
+    screen->showAlertViewWithTitle(
+        u"Rename"_s, QString(), u"x"_s, QString(), QxKeyboardType::Default, u"Cancel"_s, u"OK"_s, {});
+    screen->showActionSheetWithTitle(QString(), QString(), u"Cancel"_s, u"A"_s, {}, u"B"_s, {});
+    driver.settle();
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        visited.append(focusName());
+        driver.press(Qt::Key_Tab);
+    }
+    EXPECT_THAT(visited, ElementsAre(u"alertButton1"_s, u"alertButton2"_s, u"alertButton0"_s, u"alertButton1"_s));
+}
