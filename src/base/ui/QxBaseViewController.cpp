@@ -52,6 +52,8 @@ QxBaseViewController::QxBaseViewController(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     if (objectName().isEmpty())
         setObjectName(u"screen"_s);
+    // Assistive tools call a screen by its title.
+    connect(item, &QxNavigationItem::changed, this, [this] { setAccessibleName(item->title()); });
 }
 
 QxBaseViewController::~QxBaseViewController()

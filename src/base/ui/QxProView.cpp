@@ -149,7 +149,7 @@ void QxProView::paintEvent(QPaintEvent *)
     painter.setOpacity(shownOpacity);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(box), QxTheme::smallRadius + 2, QxTheme::smallRadius + 2);
-    painter.fillPath(outline, QxTheme::hudBackground());
+    painter.fillPath(outline, QxTheme::hudBackground(palette()));
     painter.setFont(toastFont());
     painter.setPen(Qt::white);
     painter.drawText(

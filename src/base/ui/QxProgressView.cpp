@@ -228,7 +228,7 @@ void QxProgressView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), QxTheme::dimColor(palette()));
     QPainterPath outline;
     outline.addRoundedRect(QRectF(box), QxTheme::radius, QxTheme::radius);
-    painter.fillPath(outline, QxTheme::hudBackground());
+    painter.fillPath(outline, QxTheme::hudBackground(palette()));
     if (shownMark != Mark::None) {
         const QString name = shownMark == Mark::Success ? u"QxCommon.bundle/success-white.png"_s
                                                         : u"QxCommon.bundle/error-white.png"_s;

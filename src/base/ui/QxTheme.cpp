@@ -134,9 +134,10 @@ bool QxTheme::isDark(const QPalette &palette)
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-QColor QxTheme::hudBackground()
+QColor QxTheme::hudBackground(const QPalette &palette)
 {
-    return QColor(20, 24, 28, 220);
+    // On a dark window a black box would not stand out; it is lifted there.
+    return isDark(palette) ? QColor(0x44, 0x4a, 0x51, 245) : QColor(20, 24, 28, 220);
 }
 
 QColor QxTheme::dimColor(const QPalette &palette)

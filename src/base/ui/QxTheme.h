@@ -34,7 +34,7 @@ public:
 
     static bool isDark(const QPalette &palette);
     // The colours of the overlays: the HUD's and the toast's box, and the layer that dims the window.
-    static QColor hudBackground();
+    static QColor hudBackground(const QPalette &palette);
     static QColor dimColor(const QPalette &palette);
     // A raised surface (cards, sheets, alerts) and a hairline between rows.
     static QColor cardColor(const QPalette &palette);

@@ -1,8 +1,15 @@
+#include "UiScreens.h"
+#include "base/ui/QxBaseTableViewController.h"
 #include "base/ui/QxIcon.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
+#include "support/KsDriver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStyle>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +81,7 @@ TEST(Theme, TextReadsWellOnEverySurfaceInTheLightAndTheDarkPalette)
             { palette.color(QPalette::Window), palette.color(QPalette::Base), QxTheme::cardColor(palette) })
             EXPECT_GE(contrast(text, surface), 7.0) << (dark ? "dark" : "light");
         EXPECT_GE(contrast(QxTheme::secondaryTextColor(palette), QxTheme::cardColor(palette)), 3.0);
-        EXPECT_GE(contrast(Qt::white, QxTheme::hudBackground()), 7.0);
+        EXPECT_GE(contrast(Qt::white, QxTheme::hudBackground(palette)), 7.0);
         EXPECT_GE(contrast(QxTheme::tintTextColor(palette), QxTheme::cardColor(palette)), 4.5) << "tinted text";
         EXPECT_GE(contrast(Qt::white, QxTheme::primaryColor()), 4.0) << "primary buttons";
         EXPECT_NE(QxTheme::styleSheet(palette).indexOf(text.name()), -1) << "the sheet uses the palette's text";
@@ -85,4 +92,34 @@ TEST(Theme, TextReadsWellOnEverySurfaceInTheLightAndTheDarkPalette)
     EXPECT_EQ(QxTheme::tint(), QColor(u"#3bb3c3"_s));
     EXPECT_EQ(QxTheme::deepTint(), QColor(u"#26587D"_s));
     EXPECT_EQ(QxTheme::accent(), QColor(u"#20D81F"_s));
+}
+
+TEST(Controls, EveryControlThatTabReachesHasAnObjectAndAnAccessibleName)
+{
+    KsDriver driver;
+    auto *list = new QxBaseTableViewController;
+    list->navigationItem()->setTitle(u"Labels"_s);
+    auto *add = new QAction(QxIcon::tintedIcon(u"plus"_s), QString());
+    add->setObjectName(u"addButton"_s);
+    list->navigationItem()->setRightBarButtonItem(add);
+    list->enableSearchViewController(list->tableView(), u"搜索标签"_s, u"取消"_s, {}, QColor(), QColor(), 0, false);
+    driver.window().setRootViewController(list);
+    list->pushViewController(new RecordingScreen(u"detail"_s, nullptr));
+    driver.settle();
+    driver.back();
+    driver.settle();
+    list->showAlertViewWithTitle(u"Sign in"_s, QString(), QString(), u"Account"_s, QxKeyboardType::EmailAddress,
+        QString(), u"Password"_s, QxKeyboardType::Password, u"Cancel"_s, u"OK"_s, {});
+    driver.settle();
+
+    int checked = 0;
+    const auto widgets = driver.window().findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++checked;
+        EXPECT_FALSE(widget->objectName().isEmpty()) << widget->metaObject()->className();
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    }
+    EXPECT_GE(checked, 6) << "the bar's button, the search field, the list, two fields and two buttons";
 }
