@@ -2,7 +2,7 @@
 #include "base/ui/QxAlertSheet.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxSheetHost.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
 #include "base/ui/QxSearchHeader.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "base/ui/QxNavigationBar.h"
 #include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

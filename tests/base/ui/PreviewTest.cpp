@@ -1,6 +1,6 @@
 #include "base/ui/QxImagePreview.h"
 #include "base/ui/QxMainWindow.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxProView.h"
 #include "base/ui/QxProgressView.h"
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "support/KsDriver.h"
+#include "support/ui/KsDriver.h"
 
 #include "base/foundation/QxClock.h"
 #include "base/ui/QxAlertSheet.h"
