@@ -46,16 +46,20 @@ function(kesto_add_layer name)
     kesto_use_pch(${name})
 endfunction()
 
-# kesto_add_test(NAME DIRS dir... LIBS lib... [ENV var=value...])
-# One GoogleTest program from the test sources below the listed folders; each test case is one CTest test.
+# kesto_add_test(NAME DIRS dir... [EXCLUDE dir...] LIBS lib... [ENV var=value...])
+# One GoogleTest program from the test sources below the listed folders, less those below the excluded ones
+# (which are test programs of their own); each test case is one CTest test.
 function(kesto_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS;ENV" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
             ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
         list(APPEND sources ${dir_sources})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
     endforeach()
     add_executable(${name} ${sources})
     kesto_rescan_for_moc(${name} ${sources})

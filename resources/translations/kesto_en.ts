@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>已经将Excel文件复制到本地Data目录下</source>
+        <translation>The Excel file was copied to the Data folder</translation>
+    </message>
+    <message>
+        <source>已经将字体文件复制到本地Font目录下</source>
+        <translation>The font file was copied to the Font folder</translation>
+    </message>
+    <message>
+        <source>已经将标签文件复制到本地Local目录下</source>
+        <translation>The label file was copied to the Local folder</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Notice</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>已经将Excel文件复制到本地Data目录下</source>
+        <translation>已经将Excel文件复制到本地Data目录下</translation>
+    </message>
+    <message>
+        <source>已经将字体文件复制到本地Font目录下</source>
+        <translation>已经将字体文件复制到本地Font目录下</translation>
+    </message>
+    <message>
+        <source>已经将标签文件复制到本地Local目录下</source>
+        <translation>已经将标签文件复制到本地Local目录下</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>已经将Excel文件复制到本地Data目录下</source>
+        <translation>已經將Excel檔案複製到本機Data目錄下</translation>
+    </message>
+    <message>
+        <source>已经将字体文件复制到本地Font目录下</source>
+        <translation>已經將字型檔案複製到本機Font目錄下</translation>
+    </message>
+    <message>
+        <source>已经将标签文件复制到本地Local目录下</source>
+        <translation>已經將標籤檔案複製到本機Local目錄下</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>

@@ -1,7 +1,10 @@
 #include "base/foundation/QxLanguage.h"
+#include "base/ui/KsBaseViewController.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxTheme.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -9,12 +12,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));
     QApplication::setApplicationVersion(QStringLiteral(KESTO_VERSION));
+    QxTheme::apply(app);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("mainWindow"));
-    window.setWindowTitle(QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist")));
-    window.setMinimumSize(400, 640);
-    window.resize(820, 720);
+    const QString title = QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist"));
+    QxMainWindow window;
+    window.setWindowTitle(title);
+    auto *root = new KsBaseViewController;
+    root->setObjectName(QStringLiteral("rootScreen"));
+    root->navigationItem()->setTitle(title);
+    window.setRootViewController(root);
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,174 @@
+#include "base/ui/QxIcon.h"
+
+#include "base/ui/QxTheme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QIconEngine>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPalette>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcIcon, "kesto.icon")
+
+struct ImageName
+{
+    QLatin1StringView name;
+    QLatin1StringView file;
+};
+
+// The image names that the screens ask for, and the drawing of the icon set that stands for each.
+const ImageName imageNames[] = {
+    { "QxCommon.bundle/success-white.png"_L1, "circle-check"_L1 },
+    { "QxCommon.bundle/error-white.png"_L1, "circle-x"_L1 },
+    { "select"_L1, "circle-check"_L1 },
+    { "unselect"_L1, "circle"_L1 },
+    { "insert_Scan"_L1, "scan-line"_L1 },
+    { "warn"_L1, "triangle-alert"_L1 },
+    { "close"_L1, "x"_L1 },
+    { "closeFlashlight"_L1, "flashlight-off"_L1 },
+    { "openFlashlight"_L1, "flashlight"_L1 },
+    { "openPicture"_L1, "image"_L1 },
+    { "back"_L1, "chevron-left"_L1 },
+    { "disclosure"_L1, "chevron-right"_L1 },
+    { "arrowLeft"_L1, "chevron-left"_L1 },
+    { "arrowUp"_L1, "chevron-up"_L1 },
+    { "arrowRight"_L1, "chevron-right"_L1 },
+    { "arrowDown"_L1, "chevron-down"_L1 },
+    { "search"_L1, "search"_L1 },
+    { "info"_L1, "info"_L1 },
+    { "check"_L1, "check"_L1 },
+    { "plus"_L1, "plus"_L1 },
+    { "minus"_L1, "minus"_L1 },
+};
+
+QString fileOf(const QString &name)
+{
+    for (const auto &entry : imageNames) {
+        if (entry.name == name)
+            return u":/icons/%1.svg"_s.arg(entry.file);
+    }
+    return {};
+}
+
+const QByteArray &svgSource(const QString &name)
+{
+    static QHash<QString, QByteArray> loaded;
+    auto found = loaded.find(name);
+    if (found != loaded.end())
+        return *found;
+    QByteArray source;
+    const QString path = fileOf(name);
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            source = file.readAll();
+        else
+            qCWarning(lcIcon).noquote() << u"图片资源不存在："_s << path;
+    }
+    return *loaded.insert(name, source);
+}
+
+QColor colorFor(const QColor &chosen, QIcon::Mode mode, bool tinted = false)
+{
+    const QPalette palette = QApplication::palette();
+    if (mode == QIcon::Disabled)
+        return palette.color(QPalette::Disabled, QPalette::WindowText);
+    if (tinted)
+        return QxTheme::tintTextColor(palette);
+    return chosen.isValid() ? chosen : palette.color(QPalette::WindowText);
+}
+
+// Draws the SVG at whatever size and ratio the icon is asked for, so that it stays sharp.
+class SvgIconEngine : public QIconEngine
+{
+public:
+    SvgIconEngine(QString name, QColor color, bool tinted)
+        : name(std::move(name))
+        , color(std::move(color))
+        , tinted(tinted)
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(QxIcon::svg(name, colorFor(color, mode, tinted)));
+        renderer.render(painter, QRectF(rect));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return QxIcon::pixmap(name, size, scale, colorFor(color, mode, tinted));
+    }
+
+    QIconEngine *clone() const override { return new SvgIconEngine(name, color, tinted); }
+    QString key() const override { return u"QxIcon"_s; }
+    QString iconName() override { return name; }
+    bool isNull() override { return !QxIcon::hasImage(name); }
+
+private:
+    QString name;
+    QColor color;
+    bool tinted;
+};
+
+} // namespace
+
+QIcon QxIcon::icon(const QString &name, const QColor &color)
+{
+    if (!hasImage(name))
+        return {};
+    return QIcon(new SvgIconEngine(name, color, false));
+}
+
+QIcon QxIcon::tintedIcon(const QString &name)
+{
+    if (!hasImage(name))
+        return {};
+    return QIcon(new SvgIconEngine(name, {}, true));
+}
+
+QPixmap QxIcon::pixmap(const QString &name, const QSize &size, qreal devicePixelRatio, const QColor &color)
+{
+    const QByteArray source = svg(name, color.isValid() ? color : colorFor({}, QIcon::Normal));
+    if (source.isEmpty() || size.isEmpty())
+        return {};
+    QPixmap drawn(size * devicePixelRatio);
+    drawn.fill(Qt::transparent);
+    QSvgRenderer renderer(source);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    return drawn;
+}
+
+bool QxIcon::hasImage(const QString &name)
+{
+    return !svgSource(name).isEmpty();
+}
+
+QStringList QxIcon::names()
+{
+    QStringList all;
+    for (const auto &entry : imageNames)
+        all.append(entry.name);
+    return all;
+}
+
+QByteArray QxIcon::svg(const QString &name, const QColor &color)
+{
+    QByteArray source = svgSource(name);
+    return source.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+}

@@ -1,0 +1,39 @@
+#include "base/ui/QxOverlay.h"
+
+#include <QEvent>
+
+QxOverlay::QxOverlay(Level level, QWidget *window)
+    : QWidget(window)
+    , layerLevel(level)
+{
+    Q_ASSERT(window);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+QxOverlay::Level QxOverlay::level() const
+{
+    return layerLevel;
+}
+
+void QxOverlay::bringToFront()
+{
+    QWidget *window = parentWidget();
+    QList<QxOverlay *> layers;
+    for (QObject *child : window->children()) {
+        if (auto *layer = qobject_cast<QxOverlay *>(child); layer && layer != this && layer->level() > level())
+            layers.append(layer);
+    }
+    // A stable sort keeps layers of one level in the order in which they were raised before.
+    std::stable_sort(layers.begin(), layers.end(), [](QxOverlay *a, QxOverlay *b) { return a->level() < b->level(); });
+    raise();
+    for (QxOverlay *layer : std::as_const(layers))
+        layer->raise();
+}
+
+bool QxOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
