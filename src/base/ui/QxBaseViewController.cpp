@@ -1,6 +1,7 @@
 #include "base/ui/QxBaseViewController.h"
 
 #include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxWeb.h"
 #include "base/platform/QxDeviceHelper.h"
 #include "base/ui/QxAlertSheet.h"
 #include "base/ui/QxIcon.h"
@@ -20,9 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Posted by the reachability monitor when the network comes or goes.
-const auto changedNetworkNotification = "kChangedNetworkNotification"_L1;
 
 constexpr int portraitOnly = 2;
 
@@ -120,7 +118,7 @@ QxMainWindow *QxBaseViewController::mainWindow() const
 void QxBaseViewController::viewDidLoad()
 {
     auto &center = QxNotificationCenter::defaultCenter();
-    lifeObservers.append(center.observe(changedNetworkNotification, this,
+    lifeObservers.append(center.observe(kChangedNetworkNotification, this,
         [this](const QVariant &object) { handleChangedNetworkNotification(object); }));
     lifeObservers.append(center.observe(kChangedLanguageNotification, this,
         [this](const QVariant &object) { handleChangedLanguageNotification(object); }));
