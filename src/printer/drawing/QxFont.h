@@ -5,7 +5,8 @@
 
 // One font size that a label offers: the Chinese named type sizes ("八号" to "特号") and plain point sizes,
 // each with its height in millimetres. The shared table of 65 sizes turns text heights into named sizes and
-// back, and gives the steps by which the canvas shrinks text and the editor makes it smaller or larger.
+// back, and gives the steps by which the canvas shrinks text and the editor makes it smaller or larger. Entries
+// are values; the table is shared and callable from any thread.
 class QxFont
 {
 public:
@@ -20,7 +21,7 @@ public:
     static qsizetype indexWithRealHeight(double height);
 
     // The name in the language in use: "小五" in Simplified Chinese, with a final "号" as "號" in Traditional
-    // Chinese, "9.0 lb" in any other language.
+    // Chinese, "9.0 lb" in any other language. GUI thread only, as the language is.
     QString weightValue() const;
 
     double fontValue() const { return value; }

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +165,25 @@ QByteArray digestOf(const QImage &image)
 }
 
 } // namespace
+
+// Print jobs draw on workers while the screens draw on the GUI thread.
+TEST(PageGeometry, DrawsTheSamePageOnSeveralThreadsAtOnce)
+{
+    const QByteArray expected = digestOf(samplePage());
+    std::vector<QByteArray> digests(4);
+    std::vector<std::thread> workers;
+    for (QByteArray &digest : digests)
+        workers.emplace_back([&digest] {
+            for (int i = 0; i < 5; ++i)
+                digest = digestOf(samplePage());
+        });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(digestOf(samplePage()), expected);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const QByteArray &digest : digests)
+        EXPECT_EQ(digest, expected);
+}
 
 // Run by the next test in a process of its own, under a monitor scale of 2 and a font resolution of 144 dpi.
 TEST(MonitorScale, WritesTheSamplePageDigest)
