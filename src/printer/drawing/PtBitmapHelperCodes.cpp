@@ -123,6 +123,32 @@ double retailBoxWidth(const RetailLayout &layout, double barsWidth, double fontH
     return layout.emptyRight ? barsWidth * 102 / 95 * d / (d - 7) : barsWidth * d / (d - 14);
 }
 
+// The dark modules of a code image, row by row, each run of them as one rectangle.
+void fillDarkModules(QPainter &painter, const QImage &code, const QPointF &origin, double moduleSize)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int row = 0; row < code.height(); ++row) {
+        const int rowTop = moduleEdge(origin.y(), moduleSize, row);
+        const int rowBottom = moduleEdge(origin.y(), moduleSize, row + 1);
+        for (int column = 0; column < code.width();) {
+            if (code.pixelIndex(column, row) == 0) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < code.width() && code.pixelIndex(end, row) != 0)
+                ++end;
+            const int runLeft = moduleEdge(origin.x(), moduleSize, column);
+            const int runRight = moduleEdge(origin.x(), moduleSize, end);
+            if (runRight > runLeft && rowBottom > rowTop)
+                painter.fillRect(QRect(runLeft, rowTop, runRight - runLeft, rowBottom - rowTop), Qt::black);
+            column = end;
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
 void PtBitmapHelper::drawBarcodeArray(
@@ -278,27 +304,7 @@ void PtBitmapHelper::drawQRCodeWithText(
     // Whole dots a module, centred in the drawn square; a square smaller than the code takes it by nearest
     // neighbour.
     const double moduleSize = drawn >= modules ? std::floor(double(drawn) / modules) : double(drawn) / modules;
-    const double originX = left + std::trunc((drawn - moduleSize * modules) / 2);
-    const double originY = top + std::trunc((drawn - moduleSize * code.height()) / 2);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    for (int row = 0; row < code.height(); ++row) {
-        const int rowTop = moduleEdge(originY, moduleSize, row);
-        const int rowBottom = moduleEdge(originY, moduleSize, row + 1);
-        for (int column = 0; column < modules;) {
-            if (code.pixelIndex(column, row) == 0) {
-                ++column;
-                continue;
-            }
-            int end = column + 1;
-            while (end < modules && code.pixelIndex(end, row) != 0)
-                ++end;
-            const int runLeft = moduleEdge(originX, moduleSize, column);
-            const int runRight = moduleEdge(originX, moduleSize, end);
-            if (runRight > runLeft && rowBottom > rowTop)
-                painter->fillRect(QRect(runLeft, rowTop, runRight - runLeft, rowBottom - rowTop), Qt::black);
-            column = end;
-        }
-    }
-    painter->restore();
+    const QPointF origin(left + std::trunc((drawn - moduleSize * modules) / 2),
+        top + std::trunc((drawn - moduleSize * code.height()) / 2));
+    fillDarkModules(*painter, code, origin, moduleSize);
 }
