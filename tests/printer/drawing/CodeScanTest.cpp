@@ -1,0 +1,87 @@
+#include "printer/support/CodePage.h"
+#include "printer/support/ZbarReader.h"
+#include "support/KsTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Qx::EncodeMode;
+using testing::Contains;
+
+namespace {
+
+struct Readable
+{
+    const char *name;
+    EncodeMode mode;
+    QString typed;
+    // What a reader gets: the text after the symbology's rules, worked by hand.
+    QString scanned;
+};
+
+const Readable readable[] = {
+    { "UPCA", EncodeMode::UPCA, u""_s, u"690123456787"_s },
+    { "UPCE", EncodeMode::UPCE, u"4252613"_s, u"02526132"_s },
+    { "EAN13", EncodeMode::EAN13, u""_s, u"6901234567892"_s },
+    { "EAN8", EncodeMode::EAN8, u""_s, u"69012341"_s },
+    { "Code39", EncodeMode::Code39, u"Kesto-39"_s, u"KESTO-39"_s },
+    { "ITF25", EncodeMode::ITF25, u"12345"_s, u"012345"_s },
+    { "Codabar", EncodeMode::Codabar, u"1234"_s, u"A1234A"_s },
+    { "Code93", EncodeMode::Code93, u"Code 93"_s, u"Code 93"_s },
+    { "Code128", EncodeMode::Code128, u"Kesto 128!"_s, u"Kesto 128!"_s },
+    { "ISBN", EncodeMode::ISBN, u"7111544937"_s, u"9787111544937"_s },
+    // The reader leaves the full-ASCII pairs as they are.
+    { "ExtendedCode39", EncodeMode::ExtendedCode39, u"Kesto 39"_s, u"K+E+S+T+O 39"_s },
+    { "ITF14", EncodeMode::ITF14, u""_s, u"00012345678905"_s },
+};
+
+void PrintTo(const Readable &code, std::ostream *out)
+{
+    *out << code.name;
+}
+
+const int resolutions[] = { 203, 300 };
+// Times the minimum code width: below twice it the symbol is drawn at the minimum, one dot a module.
+const double widths[] = { 1, 2, 2.5, 3.3 };
+const int orientations[] = { 0, 90, 180, 270 };
+
+class CodeScan : public testing::TestWithParam<Readable>
+{
+};
+
+} // namespace
+
+TEST_P(CodeScan, ReadsFromTheDotsAtEverySizeAndOrientation)
+{
+    const Readable &code = GetParam();
+    for (const int dpi : resolutions) {
+        for (const double times : widths) {
+            for (const int orientation : orientations) {
+                SCOPED_TRACE(testing::Message() << dpi << " dpi, " << times << " x minimum, turned " << orientation);
+                const QImage dots = KsTest::barcodeDots({ code.mode, code.typed, dpi, times, orientation });
+                EXPECT_THAT(KsTest::scannedTexts(dots), Contains(code.scanned));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbologies, CodeScan, testing::ValuesIn(readable),
+    [](const testing::TestParamInfo<Readable> &info) { return std::string(info.param.name); });
+
+TEST(QRCodeScan, ReadsChineseTextAtEveryLevelSizeAndOrientation)
+{
+    const QString text = u"标签打印 Kesto 二维码 https://example.com/KSTB?编号=42"_s;
+    for (unsigned level = 0; level < 4; ++level) {
+        for (const int dpi : resolutions) {
+            for (const double times : { 1.0, 2.0, 2.3, 3.3 }) {
+                for (const int orientation : orientations) {
+                    SCOPED_TRACE(testing::Message() << "level " << level << ", " << dpi << " dpi, " << times
+                                                    << " x minimum, turned " << orientation);
+                    const QImage dots = KsTest::qrDots({ text, level, dpi, times, orientation });
+                    EXPECT_THAT(KsTest::scannedTexts(dots), Contains(text));
+                }
+            }
+        }
+    }
+}
