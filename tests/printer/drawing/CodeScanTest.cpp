@@ -1,4 +1,6 @@
 #include "printer/support/CodePage.h"
+#include "printer/support/PrintedDots.h"
+#include "printer/support/SimulatorDots.h"
 #include "printer/support/ZbarReader.h"
 #include "support/KsTest.h"
 
@@ -46,20 +48,31 @@ const int resolutions[] = { 203, 300 };
 const double widths[] = { 1, 2, 2.5, 3.3 };
 const int orientations[] = { 0, 90, 180, 270 };
 
+// The page as the printer burns it: packed as the print loop packs it and decoded by the simulated printer, which
+// must give back every dot of the page.
+QImage simulatorPrinted(const QImage &page, int dpi)
+{
+    const QImage dots = KsTest::simulatorDots(page, dpi);
+    EXPECT_FALSE(dots.isNull()) << "the printer took no page";
+    EXPECT_EQ(dots, KsTest::printedDots(page));
+    return dots;
+}
+
 class CodeScan : public testing::TestWithParam<Readable>
 {
 };
 
 } // namespace
 
-TEST_P(CodeScan, ReadsFromTheDotsAtEverySizeAndOrientation)
+TEST_P(CodeScan, ReadsFromThePrintedPageAtEverySizeAndOrientation)
 {
     const Readable &code = GetParam();
     for (const int dpi : resolutions) {
         for (const double times : widths) {
             for (const int orientation : orientations) {
                 SCOPED_TRACE(testing::Message() << dpi << " dpi, " << times << " x minimum, turned " << orientation);
-                const QImage dots = KsTest::barcodeDots({ code.mode, code.typed, dpi, times, orientation });
+                const QImage dots
+                    = simulatorPrinted(KsTest::barcodePage({ code.mode, code.typed, dpi, times, orientation }), dpi);
                 EXPECT_THAT(KsTest::scannedTexts(dots), Contains(code.scanned));
             }
         }
@@ -69,7 +82,7 @@ TEST_P(CodeScan, ReadsFromTheDotsAtEverySizeAndOrientation)
 INSTANTIATE_TEST_SUITE_P(Symbologies, CodeScan, testing::ValuesIn(readable),
     [](const testing::TestParamInfo<Readable> &info) { return std::string(info.param.name); });
 
-TEST(QRCodeScan, ReadsChineseTextAtEveryLevelSizeAndOrientation)
+TEST(QRCodeScan, ReadsChineseTextFromThePrintedPageAtEveryLevelSizeAndOrientation)
 {
     const QString text = u"标签打印 Kesto 二维码 https://example.com/KSTB?编号=42"_s;
     for (unsigned level = 0; level < 4; ++level) {
@@ -78,7 +91,7 @@ TEST(QRCodeScan, ReadsChineseTextAtEveryLevelSizeAndOrientation)
                 for (const int orientation : orientations) {
                     SCOPED_TRACE(testing::Message() << "level " << level << ", " << dpi << " dpi, " << times
                                                     << " x minimum, turned " << orientation);
-                    const QImage dots = KsTest::qrDots({ text, level, dpi, times, orientation });
+                    const QImage dots = simulatorPrinted(KsTest::qrPage({ text, level, dpi, times, orientation }), dpi);
                     EXPECT_THAT(KsTest::scannedTexts(dots), Contains(text));
                 }
             }

@@ -56,7 +56,7 @@ int qrMinimumWidth(const QString &text, unsigned eccLevel, int zoneSize, int dpi
     return dotsOf(QxCodeCache::qrCode(eccLevel, zoneSize, text).width() * moduleMm(dpi), dpi);
 }
 
-QImage barcodeDots(const BarcodeRequest &request)
+QImage barcodePage(const BarcodeRequest &request)
 {
     PtBitmapHelper canvas;
     const double scale = double(float(request.dpi) / 25.4f);
@@ -69,10 +69,10 @@ QImage barcodeDots(const BarcodeRequest &request)
     canvas.drawBarcodeWithText(request.text, fontName, QStringLiteral("ttf"), QString(), barcodeFontMm * scale, {},
         margin, margin, width, height, request.mode, Qx::HorAlignment::Centre, Qx::BarcodeTextFlag::Below, false,
         minimum, 0);
-    return printedDots(canvas.printedImage(wideHead));
+    return canvas.printedImage(wideHead);
 }
 
-QImage qrDots(const QRRequest &request)
+QImage qrPage(const QRRequest &request)
 {
     PtBitmapHelper canvas;
     const double scale = double(float(request.dpi) / 25.4f);
@@ -82,7 +82,17 @@ QImage qrDots(const QRRequest &request)
     canvas.startDrawLabelWithWidth(pageMm(size + 2 * margin, request.dpi), pageMm(size + 2 * margin, request.dpi), 0, 0,
         request.orientation, request.dpi);
     canvas.drawQRCodeWithText(request.text, margin, margin, size, size, quietZone, request.eccLevel, minimum, 0);
-    return printedDots(canvas.printedImage(wideHead));
+    return canvas.printedImage(wideHead);
+}
+
+QImage barcodeDots(const BarcodeRequest &request)
+{
+    return printedDots(barcodePage(request));
+}
+
+QImage qrDots(const QRRequest &request)
+{
+    return printedDots(qrPage(request));
 }
 
 } // namespace KsTest

@@ -28,7 +28,9 @@ struct BarcodeRequest
 int barcodeMinimumWidth(Qx::EncodeMode mode, const QString &text, int dpi);
 int qrMinimumWidth(const QString &text, unsigned eccLevel, int zoneSize, int dpi);
 
-// A page with the barcode and its text below, 12 mm high, with 5 mm clear around it.
+// A page with the barcode and its text below, 12 mm high, with 5 mm clear around it, as printedImage() gives
+// it for the printer, and its dots.
+QImage barcodePage(const BarcodeRequest &request);
 QImage barcodeDots(const BarcodeRequest &request);
 
 struct QRRequest
@@ -40,6 +42,7 @@ struct QRRequest
     int orientation = 0;
 };
 
+QImage qrPage(const QRRequest &request);
 QImage qrDots(const QRRequest &request);
 
 } // namespace KsTest
