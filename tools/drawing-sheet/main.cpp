@@ -10,6 +10,7 @@
 #include "printer/barcode/QxCodeCache.h"
 #include "printer/drawing/PtBitmapHelper.h"
 #include "printer/drawing/QxFont.h"
+#include "printer/protocol/BitmapPackage.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -53,12 +54,7 @@ struct Sheet
     }
 };
 
-bool isPrintedDot(QRgb pixel)
-{
-    const uint grey = (19661u * qRed(pixel) + 38666u * qGreen(pixel) + 7209u * qBlue(pixel)) >> 16;
-    return qAlpha(pixel) != 0 && grey <= 128;
-}
-
+// The dots that the page packer sends for the page, by its own rule.
 QImage printedDots(const QImage &page)
 {
     const QImage pixels = page.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +62,7 @@ QImage printedDots(const QImage &page)
     for (int y = 0; y < pixels.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x)
-            dots.scanLine(y)[x] = isPrintedDot(in[x]) ? 0 : 255;
+            dots.scanLine(y)[x] = BitmapPackage::isPrintedDot(in[x]) ? 0 : 255;
     }
     return dots;
 }

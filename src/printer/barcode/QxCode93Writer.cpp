@@ -1,5 +1,7 @@
 #include "printer/barcode/QxCode93Writer.h"
 
+#include "printer/barcode/FullAscii.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,37 +66,8 @@ const QString startWidths = u"111141"_s;
 // The stop pattern and its final bar.
 const QString stopWidths = u"1111411"_s;
 
-// A character of 0 to 127 in the symbology's own set.
-QString fullAscii(char16_t c)
-{
-    const auto shifted = [](char16_t shift, int letter) {
-        const QChar pair[] = { QChar(shift), QChar(u'A' + letter) };
-        return QString(pair, 2);
-    };
-    if (c == 0)
-        return u"bU"_s;
-    if (c <= 26)
-        return shifted(u'a', c - 1);
-    if (c <= 31)
-        return shifted(u'b', c - 27);
-    if (c == u' ' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
-        return QString(QChar(c));
-    if (c <= u'/')
-        return shifted(u'c', c - u'!');
-    if (c == u':')
-        return u"cZ"_s;
-    if (c <= u'?')
-        return shifted(u'b', c - u';' + 5);
-    if (c == u'@')
-        return u"bV"_s;
-    if (c <= u'_')
-        return shifted(u'b', c - u'[' + 10);
-    if (c == u'`')
-        return u"bW"_s;
-    if (c <= u'z')
-        return shifted(u'd', c - u'a');
-    return shifted(u'b', c - u'{' + 15);
-}
+// Full ASCII in the symbology's own set: every punctuation mark is shifted.
+const Qx::FullAscii::Shifts shifts { u'a', u'b', u'c', u'd', {} };
 
 // Weights 1, 2, ... maxWeight, 1, 2 ... counted from the rightmost character.
 QChar checkCharacter(const QString &text, int maxWeight)
@@ -115,13 +88,10 @@ QxEncodedRow QxCode93Writer::encode(const QString &text) const
         return QxEncodedRow::failure(
             u"Requested contents should be less than %1 digits long, but got %2"_s.arg(maxCharacters).arg(text.size()));
     }
-    QString expanded;
-    for (const QChar c : text) {
-        if (c.unicode() > 127)
-            return QxEncodedRow::failure(u"Requested content contains a non-encodable character: '%1'"_s.arg(c));
-        expanded += fullAscii(c.unicode());
-    }
-    expanded += checkCharacter(expanded, 20);
+    const std::optional<QString> full = Qx::FullAscii::expand(text, shifts);
+    if (!full)
+        return QxEncodedRow::failure(Qx::FullAscii::error(text));
+    QString expanded = *full + checkCharacter(*full, 20);
     expanded += checkCharacter(expanded, 15);
     QString widths = startWidths;
     for (const QChar c : expanded)

@@ -172,6 +172,12 @@ QByteArray BitmapPackage::settingSpeedData(int value)
 }
 
 // Dot x of line y is the pixel at (x, y) times the image's pixels per dot.
+bool BitmapPackage::isPrintedDot(QRgb pixel)
+{
+    const int luminance = (19661 * qRed(pixel) + 38666 * qGreen(pixel) + 7209 * qBlue(pixel)) >> 16;
+    return qAlpha(pixel) != 0 && luminance <= 128;
+}
+
 void BitmapPackage::parseImage(const QImage &image, int width, int height, int times)
 {
     const bool readable = image.format() == QImage::Format_ARGB32
@@ -183,9 +189,7 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         line.fill('\0');
         char *dots = line.data();
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = row[x * times];
-            const int luminance = (19661 * qRed(pixel) + 38666 * qGreen(pixel) + 7209 * qBlue(pixel)) >> 16;
-            if (qAlpha(pixel) != 0 && luminance <= 128)
+            if (isPrintedDot(row[x * times]))
                 dots[x / 8] = char(quint8(dots[x / 8]) | (0x80 >> (x % 8)));
         }
         printRow(line);

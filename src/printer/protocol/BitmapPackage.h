@@ -38,6 +38,8 @@ public:
     // The page packet list. A pixel is a black dot when it is not transparent and its luminance is at most
     // 128 of 255.
     static QList<QByteArray> arrayWithImage(const QImage &image, const Settings &settings);
+    // That rule for one pixel, read as its bytes stand (premultiplied for a premultiplied image).
+    static bool isPrintedDot(QRgb pixel);
 
     static QByteArray pageStartData();
     static QByteArray pageEndData();

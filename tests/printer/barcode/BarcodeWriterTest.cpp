@@ -76,10 +76,14 @@ TEST(Code93Writer, MatchesTheLibrarysWriter)
             << text.toStdString();
 }
 
-TEST(Code93Writer, TakesTwoCharactersForALowerCaseLetter)
+// Unlike Code 39, full-ASCII Code 93 shifts every punctuation mark, even those of its own set.
+TEST(Code93Writer, TakesTwoCharactersForALowerCaseLetterOrPunctuation)
 {
     EXPECT_EQ(modulesOf(EncodeMode::Code93, u"A"_s).size(), 9 * 4 + 10);
     EXPECT_EQ(modulesOf(EncodeMode::Code93, u"a"_s).size(), 9 * 5 + 10);
+    for (const QString &mark : { u"-"_s, u"."_s, u"/"_s, u"$"_s })
+        EXPECT_EQ(modulesOf(EncodeMode::Code93, mark).size(), 9 * 5 + 10) << mark.toStdString();
+    EXPECT_EQ(modulesOf(EncodeMode::Code93, u" "_s).size(), 9 * 4 + 10);
     EXPECT_EQ(modulesOf(EncodeMode::Code93, QString(108, u'A')), QString());
 }
 
