@@ -50,6 +50,49 @@ TEST(BarcodeDrawing, LaysRetailCodesOutAtOneDotAModuleInTheirSmallestBox)
     }
 }
 
+// The lowest black row of a column above the digits, or -1.
+int barBottom(const QImage &dots, int column, int above)
+{
+    for (int row = above - 1; row >= 0; --row) {
+        if (KsTest::isInk(dots, column, row))
+            return row;
+    }
+    return -1;
+}
+
+// The first column from `from` with black dots above the digits.
+int firstBar(const QImage &dots, int from, int above)
+{
+    for (int column = from; column < dots.width(); ++column) {
+        if (barBottom(dots, column, above) >= 0)
+            return column;
+    }
+    return -1;
+}
+
+// Box 10 + 80 dots high, font 7, 7.992 dots a millimetre: the bars end at 90 - 3.5 - 3.996 (half the font and
+// half a millimetre) = 82.504, which takes row 82 (its centre lies above the end); the bars of the digits end half
+// the font higher, at 79.004, so row 78 is their last; the digits start at row 83. EAN-13's guard bars are modules 0,
+// 2, 46, 48, 92, 94; UPC-A keeps its first and last digit (modules 3-9 and 85-91) at full height as well.
+TEST(BarcodeDrawing, EndsTheBarsOfTheDigitsAboveTheGuardBars)
+{
+    constexpr int digitsTop = 83;
+    for (const EncodeMode mode : { EncodeMode::UPCA, EncodeMode::EAN13 }) {
+        const QImage dots = drawnDots(200, 120, [&](PtBitmapHelper &canvas) {
+            drawBarcode(canvas, mode, QString(), { 20, 10, 109, 80 }, BarcodeTextFlag::Below, 109, 7);
+        });
+        constexpr int x0 = 27;
+        for (const int guard : { 0, 2, 46, 48, 92, 94 })
+            EXPECT_EQ(barBottom(dots, x0 + guard, digitsTop), 82) << unsigned(mode) << " guard module " << guard;
+        const int firstDigitBar = firstBar(dots, x0 + 3, digitsTop);
+        const int secondDigitBar = firstBar(dots, x0 + 10, digitsTop);
+        const int rightDigitBar = firstBar(dots, x0 + 50, digitsTop);
+        EXPECT_EQ(barBottom(dots, firstDigitBar, digitsTop), mode == EncodeMode::UPCA ? 82 : 78) << unsigned(mode);
+        EXPECT_EQ(barBottom(dots, secondDigitBar, digitsTop), 78) << unsigned(mode);
+        EXPECT_EQ(barBottom(dots, rightDigitBar, digitsTop), 78) << unsigned(mode);
+    }
+}
+
 TEST(BarcodeDrawing, DrawsANarrowBoxAtTheMinimumWidthCentredOnAWholeDot)
 {
     const QString text = u"Kesto"_s;

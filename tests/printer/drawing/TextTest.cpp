@@ -103,6 +103,28 @@ TEST(CanvasText, SpacesCharactersAndLines)
     EXPECT_NEAR(ink(0, 12).height(), plain.height() + 12, 1);
 }
 
+// The slant of 15 degrees reaches past the right edge of the box; right-aligned italic text moves left by half
+// of it, 40 x sin 15 degrees / 2 = 5.176 dots at a font height of 40. Upright text does not move.
+TEST(CanvasText, MovesRightAlignedItalicTextLeftByHalfItsSlant)
+{
+    for (const Qx::FontStyles style : { Qx::FontStyles(Qx::FontStyle::Italic), Qx::FontStyles() }) {
+        PtBitmapHelper measuring;
+        measuring.startDrawLabelWithWidth(50, 30, 0, 0, 0, 203);
+        const PtStyledText styled = measuring.stringWithString(u"Label"_s, KsTest::textFont, u"ttf"_s, QString(), 40,
+            style, 300, 80, HorAlignment::Left, VerAlignment::Top, 0, 0, false, nullptr);
+        const double width = PtTextLayout(styled, PtTextLayout::unlimited).size().width();
+        const auto ink = [&](HorAlignment alignment, double x) {
+            return inkBounds(drawnDots(600, 200, [&](PtBitmapHelper &canvas) {
+                KsTest::drawPlainText(
+                    canvas, u"Label"_s, 40, { x, 50, 300, 80 }, alignment, VerAlignment::Top, false, style);
+            }));
+        };
+        const double shift = style ? 5.176 : 0;
+        EXPECT_NEAR(ink(HorAlignment::Right, 100).left(), ink(HorAlignment::Left, 400 - width).left() - shift, 1)
+            << (style ? "italic" : "upright");
+    }
+}
+
 TEST(CanvasText, ShrinksATooTallTextByTheTableUnlessItIsOneDotOver)
 {
     PtBitmapHelper measuring;
