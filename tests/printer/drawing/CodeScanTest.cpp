@@ -1,3 +1,4 @@
+#include "printer/barcode/QxBarcode.h"
 #include "printer/support/CodePage.h"
 #include "printer/support/PrintedDots.h"
 #include "printer/support/SimulatorDots.h"
@@ -93,6 +94,58 @@ TEST(QRCodeScan, ReadsChineseTextFromThePrintedPageAtEveryLevelSizeAndOrientatio
                                                     << " x minimum, turned " << orientation);
                     const QImage dots = simulatorPrinted(KsTest::qrPage({ text, level, dpi, times, orientation }), dpi);
                     EXPECT_THAT(KsTest::scannedTexts(dots), Contains(text));
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The 2-of-5 kinds that no reader takes, with their widths in modules worked by hand: Industrial 12n + 15,
+// Matrix 8n + 17, China Post 8n + 8.
+struct Unreadable
+{
+    EncodeMode mode;
+    QString text;
+    int modules;
+};
+
+const Unreadable unreadable[] = {
+    { EncodeMode::Industrial25, QString(45, u'7'), 555 },
+    { EncodeMode::Matrix25, u"1234567890"_s, 97 },
+    { EncodeMode::ChinaPost, u"1234567890"_s, 88 },
+};
+
+// The page turned back to the way it was drawn.
+QImage upright(const QImage &dots, int orientation)
+{
+    return orientation ? dots.transformed(QTransform().rotate(-orientation)) : dots;
+}
+
+} // namespace
+
+// Read back from the printed page, the top row of the bars is the writer's row, one or two dots a module.
+TEST(TwoOfFivePrint, PrintsEveryModuleAtEveryResolutionAndOrientation)
+{
+    for (const Unreadable &code : unreadable) {
+        QString row;
+        for (const bool bar : QxBarcode::barcodeArrayWithString(code.text, code.mode))
+            row += bar ? u'1' : u'0';
+        ASSERT_EQ(row.size(), code.modules) << unsigned(code.mode);
+        for (const int dpi : resolutions) {
+            for (const auto &[times, dotsPerModule] : { std::pair { 1.0, 1 }, std::pair { 2.5, 2 } }) {
+                QString expected;
+                for (const QChar module : row)
+                    expected += QString(dotsPerModule, module);
+                for (const int orientation : orientations) {
+                    SCOPED_TRACE(testing::Message() << unsigned(code.mode) << ", " << dpi << " dpi, " << times
+                                                    << " x minimum, turned " << orientation);
+                    const QImage dots = upright(
+                        simulatorPrinted(KsTest::barcodePage({ code.mode, code.text, dpi, times, orientation }), dpi),
+                        orientation);
+                    const QRect ink = KsTest::inkBounds(dots);
+                    EXPECT_EQ(KsTest::dotRow(dots, ink.top(), ink.left(), int(expected.size())), expected);
                 }
             }
         }
