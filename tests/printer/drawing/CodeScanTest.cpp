@@ -32,6 +32,8 @@ const Readable readable[] = {
     { "ITF25", EncodeMode::ITF25, u"12345"_s, u"012345"_s },
     { "Codabar", EncodeMode::Codabar, u"1234"_s, u"A1234A"_s },
     { "Code93", EncodeMode::Code93, u"Code 93"_s, u"Code 93"_s },
+    // Punctuation of the symbology's own set goes shifted in full ASCII; a reader gives it back as itself.
+    { "Code93Punctuation", EncodeMode::Code93, u"K-9.3/$+%"_s, u"K-9.3/$+%"_s },
     { "Code128", EncodeMode::Code128, u"Kesto 128!"_s, u"Kesto 128!"_s },
     { "ISBN", EncodeMode::ISBN, u"7111544937"_s, u"9787111544937"_s },
     // The reader leaves the full-ASCII pairs as they are.
