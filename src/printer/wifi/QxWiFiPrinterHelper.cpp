@@ -86,10 +86,10 @@ QxWiFiPrinterHelper::QxWiFiPrinterHelper(const Ports &ports, QObject *parent)
     initSocket();
 }
 
+// The link goes with its helper, so that a new helper finds the transport free.
 QxWiFiPrinterHelper::~QxWiFiPrinterHelper()
 {
-    if (QxSocket::isConnected())
-        QxSocket::disconnectSocket();
+    QxSocket::disconnectSocket();
 }
 
 void QxWiFiPrinterHelper::sendDidScanedWiFiPrinterNotification(const QxPrinter &printer)

@@ -1,5 +1,6 @@
 #include "WiFiLinkFixture.h"
 #include "base/foundation/QxWeb.h"
+#include "base/platform/QxReachability.h"
 #include "printer/wifi/QxSocket.h"
 #include "printer/wifi/WiFiDiscovery.h"
 
@@ -222,4 +223,27 @@ TEST_F(WiFiConnection, ConfirmsAPcPrinterByTheComputersAnswer)
     ASSERT_TRUE(waitFor([&] { return count(kDidDisconnectedPrinterNotification) == 2; }, 10));
     EXPECT_EQ(presenter.toasts.last(), u"Printer connection timeout!"_s);
     EXPECT_EQ(count(kDidConnectedPrinterNotification), 1);
+}
+
+// Off the loopback, with no interface but the loopback: the app still starts, and says so when asked to scan.
+TEST_F(WiFiConnection, SaysSoWhenAskedToScanWithoutANetwork)
+{
+    QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[network]\nloopbackOnly=false\n");
+    settings.close();
+    QxSettings::reload();
+    QxReachability::setInterfaceSource([] {
+        return QList<QxReachability::Interface> { { u"lo"_s,
+            QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack,
+            { QHostAddress::LocalHost } } };
+    });
+    // Port 0: even a request sent by mistake could not leave.
+    makeHelper(0);
+    EXPECT_TRUE(presenter.toasts.isEmpty());
+    helper->startScanPrinters();
+    pass(3100);
+    EXPECT_EQ(presenter.toasts, QStringList { u"There is no network to look for Wi-Fi printers on"_s });
+    EXPECT_TRUE(helper->scanedPrinters().isEmpty());
+    QxReachability::setInterfaceSource({});
 }
