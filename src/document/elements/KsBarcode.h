@@ -34,7 +34,8 @@ public:
     static Qx::EncodeMode encodeModeFromFile(qint64 type);
 
     static const KsForm<KsBarcode> &form();
-    [[nodiscard]] static std::unique_ptr<KsBarcode> initWithElement(QxXMLElement &element, const KsFormContext &context);
+    [[nodiscard]] static std::unique_ptr<KsBarcode> initWithElement(
+        QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
     void resetRect() override;
 

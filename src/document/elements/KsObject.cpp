@@ -5,8 +5,7 @@
 
 KsObject::KsObject(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 KsObject::~KsObject() = default;
 

@@ -98,7 +98,8 @@ void KsRectObject::observeValueForKey(const QString &key)
         const int turn = std::abs(m_orientation - m_oldOrientation);
         if (turn != 0 && turn != 180) {
             const KsRect r = m_rect;
-            const KsRect turned { r.x + r.width / 2 - r.height / 2, r.y + r.height / 2 - r.width / 2, r.height, r.width };
+            const KsRect turned { r.x + r.width / 2 - r.height / 2, r.y + r.height / 2 - r.width / 2, r.height,
+                r.width };
             m_rect = turned;
             m_tranRect = turned;
         }

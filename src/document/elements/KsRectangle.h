@@ -26,7 +26,8 @@ public:
     void setIsFilled(bool filled);
 
     static const KsForm<KsRectangle> &form();
-    [[nodiscard]] static std::unique_ptr<KsRectangle> initWithElement(QxXMLElement &element, const KsFormContext &context);
+    [[nodiscard]] static std::unique_ptr<KsRectangle> initWithElement(
+        QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
     void resetRect() override { placeWithSize(15, 5); }
 

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 KsTable::KsTable()
     : m_rowHeight(u"5.000,5.000"_s)
     , m_colWidth(u"8.000,8.000,8.000"_s)
-{
-}
+{ }
 
 KsTable::~KsTable() = default;
 

@@ -122,6 +122,16 @@ QString Ks::millimetreText(double value)
 
 QString Ks::withLabelPrefix(const QString &name, const QString &fileName)
 {
-    const qsizetype point = name.indexOf(u'.');
-    return point < 0 ? fileName : fileName + name.mid(point);
+    // The suffix is the extension, with the picture's number before it when there is one, so that a file
+    // name with points of its own stays whole.
+    const QStringList parts = name.split(u'.');
+    if (parts.size() < 2)
+        return fileName;
+    qsizetype kept = 1;
+    const QString &number = parts[parts.size() - 2];
+    const bool isNumber = !number.isEmpty()
+        && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (parts.size() > 2 && isNumber)
+        kept = 2;
+    return fileName + u'.' + parts.mid(parts.size() - kept).join(u'.');
 }

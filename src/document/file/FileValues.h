@@ -22,8 +22,9 @@ bool boolValue(const QString &text);
 // Millimetres as written in the file: three decimals with a point.
 QString millimetreText(double value);
 
-// The name with its first "."-separated part replaced by the label's file name: "old.1.png" in label "new"
-// gives "new.1.png", a name without a point the file name alone.
+// The name of a label's own file moved to the label's file name: what comes before the extension, or before
+// the number and extension of an inserted picture, becomes the file name. "old.1.png" in label "new" gives
+// "new.1.png", "a.b.1.png" in label "a.b" stays; a name without a point gives the file name alone.
 QString withLabelPrefix(const QString &name, const QString &fileName);
 
 } // namespace Ks

@@ -94,7 +94,8 @@ template<class T> KsFormRow<T> dataColumnRow()
 
 template<class T> typename KsForm<T>::Rows contentGroup()
 {
-    return { contentRow<T>(u""_s), contentTypeRow<T>(), degreeOffsetRow<T>(), degreeLengthRow<T>(), dataColumnRow<T>() };
+    return { contentRow<T>(u""_s), contentTypeRow<T>(), degreeOffsetRow<T>(), degreeLengthRow<T>(),
+        dataColumnRow<T>() };
 }
 
 // The font that a text takes when its file names none: by the app's language.

@@ -26,8 +26,7 @@ class KsFound
 public:
     explicit KsFound(const KsFormContext &context)
         : m_context(context)
-    {
-    }
+    { }
     bool has(const QString &tag) const { return m_texts.contains(tag); }
     // A null text for an absent tag or an element without character data.
     QString text(const QString &tag) const { return m_texts.value(tag); }
@@ -148,7 +147,8 @@ private:
 // A new element of the form's kind from its parsed element, created and not yet in a label; null when the
 // file holds a value the element cannot take.
 template<class T>
-[[nodiscard]] std::unique_ptr<T> readWithForm(const KsForm<T> &form, QxXMLElement &element, const KsFormContext &context)
+[[nodiscard]] std::unique_ptr<T> readWithForm(
+    const KsForm<T> &form, QxXMLElement &element, const KsFormContext &context)
 {
     auto object = std::make_unique<T>();
     if (!form.read(*object, element, context))

@@ -38,8 +38,7 @@ struct KsRecord
 
     explicit KsRecord(QString elementName)
         : name(std::move(elementName))
-    {
-    }
+    { }
 
     // An empty text is no child at all: the tag is left out of the file.
     void addText(const QString &tag, const QString &text) { items.push_back({ tag, text, false, {} }); }

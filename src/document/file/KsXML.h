@@ -22,5 +22,6 @@ public:
 
     static QString stringAddSpaceAfterString(const QString &text, int count = 1);
 
-    static inline const QString declaration = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+    static inline const QString declaration
+        = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
 };

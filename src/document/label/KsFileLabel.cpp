@@ -20,8 +20,8 @@ bool isUsingSuffix(QStringView suffix)
         return !suffix.isEmpty();
     const QStringView number = suffix.left(point);
     const QStringView extension = suffix.mid(point + 1);
-    const bool isNumber
-        = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool isNumber = !number.isEmpty()
+        && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return isNumber && !extension.isEmpty() && !extension.contains(u'.');
 }
 
