@@ -1,6 +1,8 @@
 #include "document/elements/KsImage.h"
 
 #include "document/file/KsElementRows.h"
+#include "document/file/LabelFiles.h"
+#include "document/label/KsLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,14 @@ std::unique_ptr<KsImage> KsImage::initWithElement(QxXMLElement &element, const K
 KsRecord KsImage::info() const
 {
     return form().write(*this);
+}
+
+KsRecord KsImage::uploadInfo() const
+{
+    KsRecord record = info();
+    if (KsRecordItem *item = record.item(u"content"_s))
+        item->text = Ks::embeddedUsingFile(label() ? label()->fileDire() : QString(), content());
+    return record;
 }
 
 void KsImage::registerClassType()

@@ -27,6 +27,8 @@ public:
     // The context carries the label's file name.
     [[nodiscard]] static std::unique_ptr<KsImage> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
+    // The record with the picture file embedded in place of its name; without content when it cannot be read.
+    KsRecord uploadInfo() const override;
     void resetRect() override { placeWithSize(10, 10); }
 
 protected:

@@ -42,6 +42,15 @@ struct KsRecord
 
     // An empty text is no child at all: the tag is left out of the file.
     void addText(const QString &tag, const QString &text) { items.push_back({ tag, text, false, {} }); }
+    // The child of the tag; nullptr when the record has none.
+    KsRecordItem *item(const QString &tag)
+    {
+        for (KsRecordItem &item : items) {
+            if (item.tag == tag)
+                return &item;
+        }
+        return nullptr;
+    }
     // A list child, written even when it has no members.
     KsRecordItem &addList(const QString &tag)
     {

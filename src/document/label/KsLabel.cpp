@@ -10,6 +10,7 @@
 #include "document/file/KsElementKinds.h"
 #include "document/file/KsFormRows.h"
 #include "document/file/KsXML.h"
+#include "document/file/LabelFiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +233,33 @@ KsRecord KsLabel::record() const
 QString KsLabel::info() const
 {
     return KsXML::XMLWithObject(record());
+}
+
+QString KsLabel::uploadInfo() const
+{
+    KsRecord record = this->record();
+    if (KsRecordItem *item = record.item(u"background"_s))
+        item->text = Ks::embeddedUsingFile(fileDire(), background());
+    if (KsRecordItem *item = record.item(u"dataFile"_s)) {
+        // A data file kept under an account's prefix travels under its own name.
+        QStringList parts = dataFile().split(u"*****"_s);
+        if (parts.size() >= 2)
+            parts.removeFirst();
+        const QString name = Qx::fileNameWithExtension(parts.join(u"*****"_s));
+        const QString embedded = Ks::embeddedUsingFile(Ks::dataFolder, dataFile());
+        item->text = embedded.isEmpty() ? QString() : u'\n' + name + embedded.mid(embedded.indexOf(u"*****"_s));
+    }
+    if (KsRecordItem *page = record.item(u"Page"_s)) {
+        std::size_t member = 0;
+        for (const KsLabelChild &child : children()) {
+            if (child.element && !child.element->isCreated())
+                continue;
+            if (child.element)
+                page->members[member].record = std::make_unique<KsRecord>(child.element->uploadInfo());
+            ++member;
+        }
+    }
+    return KsXML::XMLWithObject(record);
 }
 
 void KsLabel::clean()

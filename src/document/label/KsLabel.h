@@ -26,6 +26,9 @@ public:
 
     QString info() const override;
     KsRecord record() const;
+    // The template content form: the label file text with the background, the data file and every picture
+    // embedded. A file that cannot be read leaves its tag out.
+    QString uploadInfo() const;
 
     // Drops every handler of the label and of its elements.
     void clean();
