@@ -110,3 +110,12 @@ TEST(ElementForm, TheTreeWriterGivesTheRootVersionOneAndDropsEmptyLeaves)
         u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<Ovrin version=\"1.0\">\r\n    <a>x &amp; "
         u"y</a>\r\n    <c>\r\n        <d>1</d>\r\n    </c>\r\n</Ovrin>\r\n"_s);
 }
+
+TEST(ElementForm, ACopyKeepsItsOwnUnknownChildren)
+{
+    auto text = read<KsText>(u"<Text><future><depth>two</depth></future></Text>"_s);
+    KsText copy;
+    copy.copyUnknownPropertys(*text);
+    text.reset();
+    EXPECT_TRUE(written(copy).contains(u"    <future>\r\n        <depth>two</depth>\r\n    </future>\r\n"_s));
+}

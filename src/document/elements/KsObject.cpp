@@ -15,6 +15,26 @@ void KsObject::addUnknownProperty(std::unique_ptr<QxXMLElement> node)
         m_unknownPropertys.push_back(std::move(node));
 }
 
+namespace {
+
+std::unique_ptr<QxXMLElement> deepCopy(const QxXMLElement &element)
+{
+    auto copy = std::make_unique<QxXMLElement>(element.name());
+    copy->setText(element.text());
+    copy->setProperty(element.property());
+    for (const auto &child : element.children())
+        copy->appendChild(deepCopy(*child));
+    return copy;
+}
+
+} // namespace
+
+void KsObject::copyUnknownPropertys(const KsObject &from)
+{
+    for (const auto &node : from.m_unknownPropertys)
+        m_unknownPropertys.push_back(deepCopy(*node));
+}
+
 void KsObject::initClassTypeAndAddObserver()
 {
     if (m_isObserving)

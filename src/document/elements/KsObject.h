@@ -33,6 +33,8 @@ public:
     const Unknowns &unknownPropertys() const { return m_unknownPropertys; }
     // A null node is ignored.
     void addUnknownProperty(std::unique_ptr<QxXMLElement> node);
+    // Deep copies of the other object's kept children, for a copy of that object.
+    void copyUnknownPropertys(const KsObject &from);
 
     // Registration: each layer runs its base's first, then adds its bit. Runs once; later calls do nothing.
     void initClassTypeAndAddObserver();

@@ -66,8 +66,7 @@ void KsPrintedObject::observeValueForKey(const QString &key)
     if (key == u"isSelected"_s)
         return;
     if (key == u"isCreated"_s) {
-        const Handler &handler = m_isCreated ? m_didCreatedBlock : m_didDestroiedBlock;
-        if (handler)
+        if (const Handler handler = m_isCreated ? m_didCreatedBlock : m_didDestroiedBlock)
             handler();
     }
     // Copied first: a handler may replace the handlers.
