@@ -263,9 +263,11 @@ TEST_F(LabelFile, FilesOfTheLabelTakeItsWholeFileName)
         open(u"<background>a.b.1.png</background>"_s, u"1.2"_s, u"Local/a.b.kslb"_s)->background(), u"a.b.1.png"_s);
     EXPECT_EQ(
         open(u"<background>old.1.png</background>"_s, u"1.2"_s, u"Local/a.b.kslb"_s)->background(), u"a.b.1.png"_s);
-    const KsLogo *logo = firstElement<KsLogo>(
-        *open(u"<Page><Logo><content>abc.1.png</content><colorMode>3</colorMode></Logo></Page>"_s, u"1.2"_s,
-            u"Local/X.kslb"_s));
+    const std::unique_ptr<KsLabel> label
+        = open(u"<Page><Logo><content>abc.1.png</content><colorMode>3</colorMode></Logo></Page>"_s, u"1.2"_s,
+            u"Local/X.kslb"_s);
+    ASSERT_TRUE(label);
+    const KsLogo *logo = firstElement<KsLogo>(*label);
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->content(), u"X.1.png"_s);
     EXPECT_EQ(logo->colorMode(), 0u);

@@ -117,7 +117,11 @@ const KsForm<KsTable> &KsTable::form()
         for (int row = 1; row <= table.rows(); ++row) {
             for (int col = 1; col <= table.cols(); ++col) {
                 const KsText *cell = table.cellWithRow(row, col);
-                list.members.push_back({ std::make_unique<KsRecord>((cell ? cell : empty.get())->info()), nullptr });
+                auto member = std::make_unique<KsRecord>((cell ? cell : empty.get())->info());
+                // The empty cell lives for this write only; it keeps no children of its own.
+                if (!cell)
+                    member->unknownPropertys = nullptr;
+                list.members.push_back({ std::move(member), nullptr });
             }
         }
     };
