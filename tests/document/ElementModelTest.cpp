@@ -282,3 +282,22 @@ TEST(LabelModel, LabelsDrawAtThePrintersResolution)
     EXPECT_EQ(label.DPI(), 203);
     KsLabelEnvironment::install(nullptr);
 }
+
+TEST(LabelModel, ElementChangesReachTheLabelUntilItIsCleaned)
+{
+    KsLabel label(u"A"_s, 40, 30, 2, 0);
+    int changes = 0;
+    label.didChangedLabelHandler([&changes](bool) { ++changes; });
+    auto *text = static_cast<KsText *>(label.addChild(std::make_unique<KsText>()));
+    EXPECT_EQ(uint(text->classType()), 0x3Eu);
+    EXPECT_EQ(text->label(), &label);
+    changes = 0;
+    text->setContent(u"A"_s);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(label.needSave());
+
+    label.clean();
+    text->setContent(u"B"_s);
+    label.setLabelName(u"B"_s);
+    EXPECT_EQ(changes, 1);
+}

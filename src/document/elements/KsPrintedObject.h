@@ -45,7 +45,8 @@ public:
     // Replaces all four at once; any may be empty.
     void didCreatedHandler(Handler created, Handler destroyed, Handler moved, Handler changed);
 
-    // The element's form in the label file.
+    // The element's form in the label file. The record borrows the element's kept children, so it is written
+    // while the element lives.
     virtual KsRecord info() const = 0;
     // The form for the template content; only pictures embed more.
     virtual KsRecord uploadInfo() const { return info(); }
