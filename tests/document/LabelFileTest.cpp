@@ -120,6 +120,7 @@ TEST_F(LabelFile, ReadsTheValuesOfEveryKind)
     ASSERT_TRUE(table->cellWithRow(2, 2));
     EXPECT_EQ(table->cellWithRow(2, 2)->content(), u"9.90"_s);
     EXPECT_EQ(table->cellWithRow(2, 2)->label(), label.get());
+    EXPECT_EQ(table->cellWithRow(2, 2)->parentTable(), table);
 }
 
 TEST_F(LabelFile, ANewLabelWritesEmptyListsAndLeavesOutEmptyTexts)

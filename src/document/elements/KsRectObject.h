@@ -30,6 +30,8 @@ public:
     // A quarter turn turns the frame about its centre.
     void setOrientation(int orientation);
     int oldOrientation() const { return m_oldOrientation; }
+    // Not observed: a turn of the selection sets it before the undoable turn itself.
+    void setOldOrientation(int orientation) { m_oldOrientation = orientation; }
     int rectOffset() const { return m_rectOffset; }
     void setRectOffset(int offset) { m_rectOffset = offset; }
 

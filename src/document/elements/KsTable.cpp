@@ -52,6 +52,7 @@ void KsTable::addCell(std::unique_ptr<KsText> cell, int row, int col)
     if (!cell)
         return;
     cell->setIsLocked(true);
+    cell->setParentTable(this);
     cell->setLabel(label());
     cell->initClassTypeAndAddObserver();
     m_cells[{ row, col }] = std::move(cell);

@@ -1,5 +1,6 @@
 #include "document/elements/KsText.h"
 
+#include "document/elements/KsTable.h"
 #include "document/file/KsElementRows.h"
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,16 @@ void KsText::setIsAutoHeight(bool autoHeight)
 {
     m_isAutoHeight = autoHeight;
     changed(u"isAutoHeight"_s);
+}
+
+KsTable *KsText::parentTable() const
+{
+    return static_cast<KsTable *>(m_parentTable.data());
+}
+
+void KsText::setParentTable(KsTable *table)
+{
+    m_parentTable = table;
 }
 
 const KsForm<KsText> &KsText::form()

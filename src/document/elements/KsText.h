@@ -3,8 +3,12 @@
 #include "document/elements/KsFontObject.h"
 #include "document/file/KsForm.h"
 
+#include <QPointer>
+
 // A text element, and the form of every table cell: the font element with character and line spacing and
 // the wrapping rules.
+class KsTable;
+
 class KsText : public KsFontObject
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ public:
     bool isAutoHeight() const { return m_isAutoHeight; }
     void setIsAutoHeight(bool autoHeight);
 
+    // The table whose cell this text is; nullptr for a text of its own.
+    KsTable *parentTable() const;
+    void setParentTable(KsTable *table);
+
     static const KsForm<KsText> &form();
     [[nodiscard]] static std::unique_ptr<KsText> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
@@ -41,4 +49,5 @@ private:
     QString m_lineSpace;
     bool m_isAutoReturn = true;
     bool m_isAutoHeight = true;
+    QPointer<QObject> m_parentTable;
 };

@@ -33,10 +33,15 @@ void KsChildrenLabel::appendUnknownChild(std::unique_ptr<QxXMLElement> child)
         m_children.push_back({ nullptr, std::move(child) });
 }
 
-KsPrintedObject *KsChildrenLabel::appendElement(std::unique_ptr<KsPrintedObject> element)
+KsPrintedObject *KsChildrenLabel::appendElement(std::unique_ptr<KsPrintedObject> element, bool isFirstChild)
 {
     KsPrintedObject *added = element.get();
-    if (added)
-        m_children.push_back({ std::move(element), nullptr });
+    if (!added)
+        return nullptr;
+    KsLabelChild child { std::move(element), nullptr };
+    if (isFirstChild)
+        m_children.insert(m_children.begin(), std::move(child));
+    else
+        m_children.push_back(std::move(child));
     return added;
 }

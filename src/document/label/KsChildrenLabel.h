@@ -36,7 +36,8 @@ public:
     void appendUnknownChild(std::unique_ptr<QxXMLElement> child);
 
 protected:
-    KsPrintedObject *appendElement(std::unique_ptr<KsPrintedObject> element);
+    // At the end of the list, drawn on top, or at the front, drawn beneath all others.
+    KsPrintedObject *appendElement(std::unique_ptr<KsPrintedObject> element, bool isFirstChild);
 
 private:
     std::vector<KsLabelChild> m_children;

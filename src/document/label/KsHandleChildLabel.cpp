@@ -8,7 +8,7 @@
 KsHandleChildLabel::KsHandleChildLabel() = default;
 KsHandleChildLabel::~KsHandleChildLabel() = default;
 
-KsPrintedObject *KsHandleChildLabel::addChild(std::unique_ptr<KsPrintedObject> element)
+KsPrintedObject *KsHandleChildLabel::addChild(std::unique_ptr<KsPrintedObject> element, bool isFirstChild)
 {
     if (!element)
         return nullptr;
@@ -23,7 +23,7 @@ KsPrintedObject *KsHandleChildLabel::addChild(std::unique_ptr<KsPrintedObject> e
     }
     if (auto *placed = qobject_cast<KsRectObject *>(element.get()); placed && !placed->hasRect())
         placed->resetRect();
-    return appendElement(std::move(element));
+    return appendElement(std::move(element), isFirstChild);
 }
 
 void KsHandleChildLabel::runChangedLabel(bool needEditContent)

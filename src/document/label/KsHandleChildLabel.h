@@ -21,7 +21,8 @@ public:
 
     // Takes the element into the list: links it to the label, registers it, installs its handlers and
     // places it when it has no frame yet.
-    KsPrintedObject *addChild(std::unique_ptr<KsPrintedObject> element);
+    // A first child goes beneath all others. Returns the element, which the label now owns.
+    KsPrintedObject *addChild(std::unique_ptr<KsPrintedObject> element, bool isFirstChild = false);
 
 protected:
     void runChangedLabel(bool needEditContent);
