@@ -5,10 +5,10 @@
 
 #include <QPointer>
 
-// A text element, and the form of every table cell: the font element with character and line spacing and
-// the wrapping rules.
 class KsTable;
 
+// A text element, and the form of every table cell: the font element with character and line spacing and
+// the wrapping rules.
 class KsText : public KsFontObject
 {
     Q_OBJECT
