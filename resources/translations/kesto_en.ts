@@ -58,5 +58,13 @@
         <source>CFBundleDisplayName</source>
         <translation>Kesto</translation>
     </message>
+    <message>
+        <source>标签已锁定</source>
+        <translation>The label is locked</translation>
+    </message>
+    <message>
+        <source>标签已解锁</source>
+        <translation>The label is unlocked</translation>
+    </message>
 </context>
 </TS>

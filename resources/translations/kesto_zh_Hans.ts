@@ -58,5 +58,13 @@
         <source>CFBundleDisplayName</source>
         <translation>Kesto</translation>
     </message>
+    <message>
+        <source>标签已锁定</source>
+        <translation>标签已锁定</translation>
+    </message>
+    <message>
+        <source>标签已解锁</source>
+        <translation>标签已解锁</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,4 @@
+#include "document/label/KsDrawLabel.h"
+
+KsDrawLabel::KsDrawLabel() = default;
+KsDrawLabel::~KsDrawLabel() = default;

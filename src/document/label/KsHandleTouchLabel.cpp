@@ -1,0 +1,4 @@
+#include "document/label/KsHandleTouchLabel.h"
+
+KsHandleTouchLabel::KsHandleTouchLabel() = default;
+KsHandleTouchLabel::~KsHandleTouchLabel() = default;
