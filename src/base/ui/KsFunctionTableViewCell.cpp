@@ -220,16 +220,16 @@ void KsFunctionTableViewCell::buildButtons(int count)
     }
 }
 
-QToolButton *KsFunctionTableViewCell::arrow(const QString &image, const QString &key)
+QToolButton *KsFunctionTableViewCell::arrow(const QIcon &icon, const QString &name)
 {
     auto *button = new QToolButton(this);
-    button->setIcon(QxIcon::tintedIcon(image));
+    button->setIcon(icon);
     button->setIconSize(QSize(QxTheme::iconSize, QxTheme::iconSize));
     button->setProperty("qxRole", u"arrow"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRepeat(true);
-    button->setAccessibleName(text(key));
-    button->setToolTip(text(key));
+    button->setAccessibleName(name);
+    button->setToolTip(name);
     return button;
 }
 
@@ -246,10 +246,10 @@ void KsFunctionTableViewCell::buildFrame()
         corner->setTextFormat(Qt::PlainText);
         corner->setProperty("qxRole", u"secondary"_s);
     }
-    buttonTop = arrow(u"arrowUp"_s, u"上移"_s);
-    buttonLeft = arrow(u"arrowLeft"_s, u"左移"_s);
-    buttonRight = arrow(u"arrowRight"_s, u"右移"_s);
-    buttonBottom = arrow(u"arrowDown"_s, u"下移"_s);
+    buttonTop = arrow(QxIcon::tintedIcon(u"arrowUp"_s), text(u"上移"_s));
+    buttonLeft = arrow(QxIcon::tintedIcon(u"arrowLeft"_s), text(u"左移"_s));
+    buttonRight = arrow(QxIcon::tintedIcon(u"arrowRight"_s), text(u"右移"_s));
+    buttonBottom = arrow(QxIcon::tintedIcon(u"arrowDown"_s), text(u"下移"_s));
     connect(buttonLeft, &QToolButton::clicked, this, &KsFunctionTableViewCell::tapButtonLeft);
     connect(buttonTop, &QToolButton::clicked, this, &KsFunctionTableViewCell::tapButtonTop);
     connect(buttonRight, &QToolButton::clicked, this, &KsFunctionTableViewCell::tapButtonRight);

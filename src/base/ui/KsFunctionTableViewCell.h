@@ -60,7 +60,7 @@ private:
         bool enabled);
     void showSegments(const KsCellFunction &shown);
     template<typename Block, typename... Arguments> void run(Block KsCellFunction::*block, Arguments... arguments);
-    QToolButton *arrow(const QString &image, const QString &key);
+    QToolButton *arrow(const QIcon &icon, const QString &name);
 
     QString kind;
     std::weak_ptr<KsCellFunction> shownFunction;

@@ -12,13 +12,28 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int barHeight = 48;
+constexpr int barHeight = 52;
+constexpr int wheelRowHeight = 30;
+
+// Rows as high as a wheel's, whatever the font.
+class WheelRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return { hint.width(), std::max(hint.height(), wheelRowHeight) };
+    }
+};
 
 QString text(const QString &key)
 {
@@ -60,7 +75,7 @@ QxPickerSheet::QxPickerSheet(const QString &title)
     bar->setObjectName(u"pickerTitleView"_s);
     bar->setFixedHeight(barHeight);
     auto *line = new QHBoxLayout(bar);
-    line->setContentsMargins(QxTheme::spacing, 0, QxTheme::spacing, 0);
+    line->setContentsMargins(QxTheme::margin - 4, 6, QxTheme::margin - 4, 6);
     cancelButton->setObjectName(u"pickerCancelButton"_s);
     cancelButton->setAccessibleName(cancelButton->text());
     cancelButton->setProperty("qxRole", u"plain"_s);
@@ -129,6 +144,7 @@ QListView *QxPickerSheet::addColumn(const QStringList &items, int row, int index
     list->setObjectName(u"pickerColumn%1"_s.arg(index));
     list->setAccessibleName(titleLabel->text().isEmpty() ? list->objectName() : titleLabel->text());
     list->setModel(new QStringListModel(items, list));
+    list->setItemDelegate(new WheelRows(list));
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -161,6 +177,9 @@ void QxPickerSheet::addDatePicker(DateMode mode, const QDateTime &date)
             dateField->setDisplayFormat(entry.format);
     }
     dateField->setAlignment(Qt::AlignCenter);
+    // Up and Down, the wheel or digits change the section under the cursor; the theme's field has no room
+    // for arrows.
+    dateField->setButtonSymbols(QAbstractSpinBox::NoButtons);
     dateField->setProperty("qxRole", u"picker"_s);
     QFont large = QxTheme::boldFont(6);
     dateField->setFont(large);

@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QToolButton *stepButton(const QString &image, const QString &edge, QWidget *parent)
+QToolButton *stepButton(const QIcon &icon, const QString &edge, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(QxIcon::tintedIcon(image));
+    button->setIcon(icon);
     button->setIconSize(QSize(16, 16));
     button->setProperty("qxRole", u"stepper"_s);
     button->setProperty("qxEdge", edge);
@@ -35,8 +35,8 @@ double tidy(double value)
 
 QxStepper::QxStepper(QWidget *parent)
     : QWidget(parent)
-    , minus(stepButton(u"minus"_s, u"first"_s, this))
-    , plus(stepButton(u"plus"_s, u"last"_s, this))
+    , minus(stepButton(QxIcon::tintedIcon(u"minus"_s), u"first"_s, this))
+    , plus(stepButton(QxIcon::tintedIcon(u"plus"_s), u"last"_s, this))
 {
     auto *pair = new QHBoxLayout(this);
     pair->setContentsMargins(0, 0, 0, 0);

@@ -115,8 +115,7 @@ QPushButton[qxRole="segment"][qxEdge="last"] { border-left: none; border-top-rig
     border-bottom-right-radius: 8px; }
 QPushButton[qxRole="segment"][qxEdge="only"] { border-radius: 8px; }
 QPushButton[qxRole="segment"]:hover { background: @hover; }
-QPushButton[qxRole="segment"]:checked { background: @primary; color: #ffffff; border-color: @primary;
-    font-weight: 600; }
+QPushButton[qxRole="segment"]:checked { background: @primary; color: #ffffff; border-color: @primary; }
 QPushButton[qxRole="segment"]:focus { border: 2px solid @focusRing; padding: 3px 9px; }
 QPushButton[qxRole="segment"]:disabled { color: @disabledText; background: @window; }
 
@@ -137,10 +136,9 @@ QToolButton[qxRole="arrow"] { border: 1px solid @border; border-radius: 8px; bac
     min-height: 30px; padding: 0; }
 
 QListView[qxRole="picker"] { background: @card; border: none; outline: none; }
-QListView[qxRole="picker"]::item { min-height: 30px; padding: 0 10px; border-radius: 6px; color: @text; }
+QListView[qxRole="picker"]::item { padding: 0 10px; border-radius: 6px; color: @text; }
 QListView[qxRole="picker"]::item:hover { background: @hover; }
-QListView[qxRole="picker"]::item:selected { background: @selection; color: @text; }
-QListView[qxRole="picker"]:focus::item:selected { background: @primary; color: #ffffff; }
+QListView[qxRole="picker"]::item:selected { background: @primary; color: #ffffff; }
 QWidget#pickerTitleView { background: transparent; }
 
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
