@@ -11,9 +11,9 @@
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxIcon.h"
+#include "base/ui/QxImageButton.h"
 #include "base/ui/QxImagePreview.h"
 #include "base/ui/QxMainWindow.h"
-#include "base/ui/QxImageButton.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxPicker.h"
 #include "base/ui/QxSheet.h"
@@ -175,12 +175,12 @@ public:
     {
         KsBaseDetailViewController::viewDidLoad();
         using F = KsCellFunction;
-        const auto nothing = [] { };
+        const auto nothing = [] {};
         if constexpr (!second) {
             treeFunctions = {
                 KsFunctionTree::treeWithRoot(u"Printer"_s, u"Applies to the connected printer."_s,
-                    { F::functionWithTitleValueCell(u"Name"_s, u"KS-2054 Warehouse shelf printer at the back door"_s,
-                          QxIcon::icon(u"info"_s)),
+                    { F::functionWithTitleValueCell(
+                          u"Name"_s, u"KS-2054 Warehouse shelf printer at the back door"_s, QxIcon::icon(u"info"_s)),
                         F::functionWithTitleValueEditCell(
                             u"Search"_s, u"Bluetooth"_s, QxIcon::icon(u"search"_s), nothing),
                         F::functionWithTitleValueCell(text(u"确定"_s), u"8"_s),
@@ -188,18 +188,17 @@ public:
                         F::functionWithTitleValueEditCell(u"Gap length"_s, u"2.0 mm"_s, nothing),
                         F::functionWithTitleValueEditScanCell(u"Content"_s, u"SKU-10042"_s, nothing, nothing) }),
                 KsFunctionTree::treeWithRoot(u"Switches"_s,
-                    { F::functionWithTitleSwitchCell(u"Beep"_s, true, [](bool) { }),
-                        F::functionWithTitleValueSwitchCell(u"Auto power-off"_s, u"30 min"_s, false, true, [](bool) { }),
-                        F::functionWithTitleValueSwitchCell(u"Motor mode"_s, u"Locked"_s, true, false, [](bool) { }),
-                        F::functionWithTitleStepperCell(u"Darkness"_s, u"8"_s, 8, 1, 1, 15, [](double) { }),
+                    { F::functionWithTitleSwitchCell(u"Beep"_s, true, [](bool) {}),
+                        F::functionWithTitleValueSwitchCell(u"Auto power-off"_s, u"30 min"_s, false, true, [](bool) {}),
+                        F::functionWithTitleValueSwitchCell(u"Motor mode"_s, u"Locked"_s, true, false, [](bool) {}),
+                        F::functionWithTitleStepperCell(u"Darkness"_s, u"8"_s, 8, 1, 1, 15, [](double) {}),
                         F::functionWithTitleStepperButtonCell(
-                            u"Copies"_s, 1, 1, 1, 99, text(u"确定"_s), [](double) { }, nothing) }),
+                            u"Copies"_s, 1, 1, 1, 99, text(u"确定"_s), [](double) {}, nothing) }),
                 KsFunctionTree::treeWithRoot(u"Segments"_s,
-                    { F::functionWithTitleSegmentCell(
-                          u"Speed"_s, { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s }, { true, true, true, false }, 2,
-                          [](int) { }),
-                        F::functionWithSegmentCell({ u"Continuous"_s, u"Holed"_s, u"Gapped"_s, u"Black mark"_s }, 2,
-                            [](int) { }) }),
+                    { F::functionWithTitleSegmentCell(u"Speed"_s, { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s },
+                          { true, true, true, false }, 2, [](int) {}),
+                        F::functionWithSegmentCell(
+                            { u"Continuous"_s, u"Holed"_s, u"Gapped"_s, u"Black mark"_s }, 2, [](int) {}) }),
                 KsFunctionTree::treeWithRoot(u"Empty"_s, {}),
             };
         } else {
@@ -208,8 +207,8 @@ public:
             treeFunctions = {
                 KsFunctionTree::treeWithRoot(u"Buttons"_s,
                     { F::functionWith1ButtonCell(text(u"确定"_s), white, QxTheme::primaryColor(), true, nothing),
-                        F::functionWith2ButtonCell(text(u"取消"_s), QColor(), QColor(), true, nothing,
-                            u"Delete"_s, white, red, true, nothing),
+                        F::functionWith2ButtonCell(
+                            text(u"取消"_s), QColor(), QColor(), true, nothing, u"Delete"_s, white, red, true, nothing),
                         F::functionWith3ButtonCell(u"Test page"_s, white, QxTheme::primaryColor(), true, nothing,
                             u"Feed"_s, QColor(), QColor(), true, nothing, u"Update firmware"_s, white, red, false,
                             nothing) }),
@@ -232,8 +231,8 @@ public:
         navigationItem()->setTitle(u"Kesto"_s);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(24, 24, 24, 24);
-        const std::pair<QString, QString> buttons[]
-            = { { u"plus"_s, u"New label"_s }, { u"openPicture"_s, u"Print label"_s }, { u"search"_s, u"Templates"_s } };
+        const std::pair<QString, QString> buttons[] = { { u"plus"_s, u"New label"_s },
+            { u"openPicture"_s, u"Print label"_s }, { u"search"_s, u"Templates"_s } };
         for (const auto &[image, title] : buttons) {
             auto *button = new QxImageButton;
             button->setObjectName(image + u"Button"_s);
@@ -377,12 +376,12 @@ int main(int argc, char *argv[])
 
     QxPicker::showWithItems({ u"Arial"_s, u"DejaVu Sans"_s, u"Liberation Serif"_s, u"Noto Sans CJK SC"_s,
                                 u"WenQuanYi Micro Hei"_s, u"OCR-B"_s, u"Courier"_s, u"Helvetica"_s },
-        3, u"Font"_s, [](int) { });
+        3, u"Font"_s, [](int) {});
     gallery.shoot(u"22-picker"_s);
     QxPicker::showWithItems1({ u"Name"_s, u"Date"_s, u"Size"_s }, 1, { u"Ascending"_s, u"Descending"_s }, 1,
-        text(u"确定"_s), [](int, int) { });
+        text(u"确定"_s), [](int, int) {});
     gallery.shoot(u"23-picker-two"_s);
-    QxPicker::showDatePickerWithMode(QxPicker::DateMode::DateAndTime, QDateTime(), [](const QDateTime &) { });
+    QxPicker::showDatePickerWithMode(QxPicker::DateMode::DateAndTime, QDateTime(), [](const QDateTime &) {});
     gallery.shoot(u"24-picker-date"_s);
     QxPicker::dismiss();
     gallery.writeContactSheet(u"all.png"_s);

@@ -12,4 +12,5 @@ std::unique_ptr<QxObject> QxObject::copy() const
     return nullptr;
 }
 
-void QxObject::clean() { }
+void QxObject::clean()
+{ }

@@ -20,8 +20,7 @@ QString rowName(int section, int row)
 
 KsBaseDetailViewController::KsBaseDetailViewController(QWidget *parent)
     : KsBaseTableViewController(parent)
-{
-}
+{ }
 
 KsBaseDetailViewController::~KsBaseDetailViewController() = default;
 
@@ -59,7 +58,8 @@ int KsBaseDetailViewController::heightForRowAtIndexPath(int, int)
     return rowHeight;
 }
 
-void KsBaseDetailViewController::didSelectRowAtIndexPath(int, int) { }
+void KsBaseDetailViewController::didSelectRowAtIndexPath(int, int)
+{ }
 
 QxBaseTableViewCell *KsBaseDetailViewController::cellAt(int section, int row) const
 {
@@ -90,11 +90,9 @@ void KsBaseDetailViewController::addSection(const KsFunctionTree &tree)
     QxGroupedListView *list = groupedView();
     const QString footer = tree.property().typeId() == QMetaType::QString ? tree.property().toString() : QString();
     auto *headerView = qobject_cast<QWidget *>(tree.root().value<QObject *>());
-    const int section = headerView ? list->addSection(headerView, footer)
-                                   : list->addSection(tree.root().typeId() == QMetaType::QString
-                                                          ? tree.root().toString()
-                                                          : QString(),
-                                       footer);
+    const int section = headerView
+        ? list->addSection(headerView, footer)
+        : list->addSection(tree.root().typeId() == QMetaType::QString ? tree.root().toString() : QString(), footer);
     if (headerView) {
         headerViews.append(headerView);
         headerView->show();
@@ -102,8 +100,8 @@ void KsBaseDetailViewController::addSection(const KsFunctionTree &tree)
     QList<QxBaseTableViewCell *> &rows = shownRows.emplaceBack();
     const qsizetype count = tree.children().isEmpty() ? numberOfRowsInSection(section) : tree.children().size();
     for (int row = 0; row < count; ++row) {
-        QxBaseTableViewCell *cell = tree.children().isEmpty() ? hookCell(section, row)
-                                                              : functionCell(section, row, tree.children()[row]);
+        QxBaseTableViewCell *cell
+            = tree.children().isEmpty() ? hookCell(section, row) : functionCell(section, row, tree.children()[row]);
         if (!cell)
             continue;
         list->addRow(section, cell);
@@ -163,7 +161,8 @@ void KsBaseDetailViewController::restoreFocus(const Focus &focus)
     QxBaseTableViewCell *cell = cellAt(focus.section, focus.row);
     if (!cell)
         return;
-    QWidget *control = focus.control.isEmpty() ? nullptr : cell->findChild<QWidget *>(cell->objectName() + focus.control);
+    QWidget *control
+        = focus.control.isEmpty() ? nullptr : cell->findChild<QWidget *>(cell->objectName() + focus.control);
     if (control && control->isEnabled())
         control->setFocus(Qt::OtherFocusReason);
     else if (cell->focusPolicy() & Qt::TabFocus)

@@ -103,8 +103,8 @@ std::shared_ptr<KsCellFunction> KsCellFunction::functionWithTitleValueSwitchCell
     return function;
 }
 
-std::shared_ptr<KsCellFunction> KsCellFunction::functionWithTitleStepperCell(const QString &title,
-    const QString &value, double stepperValue, double stepperStep, double stepperMinValue, double stepperMaxValue,
+std::shared_ptr<KsCellFunction> KsCellFunction::functionWithTitleStepperCell(const QString &title, const QString &value,
+    double stepperValue, double stepperStep, double stepperMinValue, double stepperMaxValue,
     std::function<void(double)> didEditStepperHandler)
 {
     auto function = made(titleStepperCell);
@@ -149,7 +149,8 @@ std::shared_ptr<KsCellFunction> KsCellFunction::functionWithTitleSegmentCell(con
     const QVariantList &segments, const QList<bool> &segmentsEnable, int selectedSegmentIndex,
     std::function<void(int)> didEditSegmenHandler)
 {
-    auto function = functionWithTitleSegmentCell(title, segments, selectedSegmentIndex, std::move(didEditSegmenHandler));
+    auto function
+        = functionWithTitleSegmentCell(title, segments, selectedSegmentIndex, std::move(didEditSegmenHandler));
     function->segmentsEnable = segmentsEnable;
     return function;
 }
@@ -195,8 +196,8 @@ std::shared_ptr<KsCellFunction> KsCellFunction::functionWith2ButtonCell(const QS
 std::shared_ptr<KsCellFunction> KsCellFunction::functionWith3ButtonCell(const QString &button1,
     const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable, Block didTapButton1Handler,
     const QString &button2, const QColor &button2TitleColor, const QColor &button2BackColor, bool button2Enable,
-    Block didTapButton2Handler, const QString &button3, const QColor &button3TitleColor,
-    const QColor &button3BackColor, bool button3Enable, Block didTapButton3Handler)
+    Block didTapButton2Handler, const QString &button3, const QColor &button3TitleColor, const QColor &button3BackColor,
+    bool button3Enable, Block didTapButton3Handler)
 {
     auto function = functionWith2ButtonCell(button1, button1TitleColor, button1BackColor, button1Enable,
         std::move(didTapButton1Handler), button2, button2TitleColor, button2BackColor, button2Enable,

@@ -109,14 +109,14 @@ public:
         const QString &title, const QString &value, Block didEditCellHandler, Block didScanTextHandler);
     static std::shared_ptr<KsCellFunction> functionWithTitleSwitchCell(
         const QString &title, bool isOn, std::function<void(bool isOn)> didEditSwitchHandler);
-    static std::shared_ptr<KsCellFunction> functionWithTitleValueSwitchCell(const QString &title,
-        const QString &value, bool isOn, bool switchEnable, std::function<void(bool isOn)> didEditSwitchHandler);
+    static std::shared_ptr<KsCellFunction> functionWithTitleValueSwitchCell(const QString &title, const QString &value,
+        bool isOn, bool switchEnable, std::function<void(bool isOn)> didEditSwitchHandler);
     static std::shared_ptr<KsCellFunction> functionWithTitleStepperCell(const QString &title, const QString &value,
         double stepperValue, double stepperStep, double stepperMinValue, double stepperMaxValue,
         std::function<void(double value)> didEditStepperHandler);
-    static std::shared_ptr<KsCellFunction> functionWithTitleStepperButtonCell(const QString &title,
-        double stepperValue, double stepperStep, double stepperMinValue, double stepperMaxValue,
-        const QString &button, std::function<void(double value)> didEditStepperHandler, Block didEditButtonHandler);
+    static std::shared_ptr<KsCellFunction> functionWithTitleStepperButtonCell(const QString &title, double stepperValue,
+        double stepperStep, double stepperMinValue, double stepperMaxValue, const QString &button,
+        std::function<void(double value)> didEditStepperHandler, Block didEditButtonHandler);
     static std::shared_ptr<KsCellFunction> functionWithTitleSegmentCell(const QString &title,
         const QVariantList &segments, int selectedSegmentIndex, std::function<void(int index)> didEditSegmenHandler);
     static std::shared_ptr<KsCellFunction> functionWithTitleSegmentCell(const QString &title,
@@ -128,15 +128,14 @@ public:
         const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable,
         Block didTapButton1Handler);
     static std::shared_ptr<KsCellFunction> functionWith2ButtonCell(const QString &button1,
-        const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable,
-        Block didTapButton1Handler, const QString &button2, const QColor &button2TitleColor,
-        const QColor &button2BackColor, bool button2Enable, Block didTapButton2Handler);
+        const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable, Block didTapButton1Handler,
+        const QString &button2, const QColor &button2TitleColor, const QColor &button2BackColor, bool button2Enable,
+        Block didTapButton2Handler);
     static std::shared_ptr<KsCellFunction> functionWith3ButtonCell(const QString &button1,
-        const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable,
-        Block didTapButton1Handler, const QString &button2, const QColor &button2TitleColor,
-        const QColor &button2BackColor, bool button2Enable, Block didTapButton2Handler, const QString &button3,
-        const QColor &button3TitleColor, const QColor &button3BackColor, bool button3Enable,
-        Block didTapButton3Handler);
+        const QColor &button1TitleColor, const QColor &button1BackColor, bool button1Enable, Block didTapButton1Handler,
+        const QString &button2, const QColor &button2TitleColor, const QColor &button2BackColor, bool button2Enable,
+        Block didTapButton2Handler, const QString &button3, const QColor &button3TitleColor,
+        const QColor &button3BackColor, bool button3Enable, Block didTapButton3Handler);
     static std::shared_ptr<KsCellFunction> functionWithFrameCell(const QString &leftTop, const QString &rightBottom,
         Block didTapLeftHandler, Block didTapTopHandler, Block didTapRightHandler, Block didTapBottomHandler);
 };

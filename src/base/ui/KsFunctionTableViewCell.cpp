@@ -289,7 +289,8 @@ void KsFunctionTableViewCell::refresh()
     setTappable(bool(shown->editCellBlock));
     setAccessibleName(shown->value.isEmpty() ? shown->title : shown->title + u", "_s + shown->value);
     if (imageViewTitle)
-        imageViewTitle->setPixmap(shown->image.pixmap(QSize(QxTheme::iconSize, QxTheme::iconSize), devicePixelRatioF()));
+        imageViewTitle->setPixmap(
+            shown->image.pixmap(QSize(QxTheme::iconSize, QxTheme::iconSize), devicePixelRatioF()));
     if (labelTitle)
         labelTitle->setText(shown->title);
     if (textFieldValue) {

@@ -56,8 +56,8 @@ private:
     void build();
     void buildButtons(int count);
     void buildFrame();
-    void showButton(QPushButton *button, const QString &title, const QColor &titleColor, const QColor &backColor,
-        bool enabled);
+    void showButton(
+        QPushButton *button, const QString &title, const QColor &titleColor, const QColor &backColor, bool enabled);
     void showSegments(const KsCellFunction &shown);
     template<typename Block, typename... Arguments> void run(Block KsCellFunction::*block, Arguments... arguments);
     QToolButton *arrow(const QIcon &icon, const QString &name);

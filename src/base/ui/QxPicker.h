@@ -18,15 +18,15 @@ public:
     using DateMode = QxPickerSheet::DateMode;
 
     // One column with the row selected; OK hands over the row chosen, and nothing when there are no rows.
-    static void showWithItems(const QStringList &items, int defaultSelectRow, const QString &title,
-        RowCompletion completion);
+    static void showWithItems(
+        const QStringList &items, int defaultSelectRow, const QString &title, RowCompletion completion);
     static void showWithItems(const QStringList &items, int defaultSelectRow, RowCompletion completion);
     // The header as row 0 before the items; the rows, given and handed over, count it.
     static void showWithItems(const QStringList &items, const QString &headerValue, int defaultSelectRow,
         const QString &title, RowCompletion completion);
     // The row of the value, row 0 when the items lack it.
-    static void showWithItems(const QStringList &items, const QString &defaultSelectValue, const QString &title,
-        RowCompletion completion);
+    static void showWithItems(
+        const QStringList &items, const QString &defaultSelectValue, const QString &title, RowCompletion completion);
     // The header as row 0; the value's row counts it, and a value that the items lack selects the header.
     static void showWithItems(const QStringList &items, const QString &headerValue, const QString &defaultSelectValue,
         const QString &title, RowCompletion completion);

@@ -48,8 +48,8 @@ void scan(const QString &source, const QString &where, Uses &uses)
 Uses usesInSources()
 {
     Uses uses;
-    QDirIterator files(QStringLiteral(KESTO_SOURCE_DIR), { u"*.cpp"_s, u"*.h"_s }, QDir::Files,
-        QDirIterator::Subdirectories);
+    QDirIterator files(
+        QStringLiteral(KESTO_SOURCE_DIR), { u"*.cpp"_s, u"*.h"_s }, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (file.open(QIODevice::ReadOnly))
@@ -152,8 +152,8 @@ TEST(TextsAndImages, TheChecksFindAMissingTranslationWrongArgumentsAndAMissingIm
         QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist"));
         QxIcon::icon(u"select"_s); QxIcon::tintedIcon(QStringLiteral("noSuchImage"), color);)sample"_s,
         u"sample.cpp"_s, uses);
-    EXPECT_THAT(uses.texts.keys(), ElementsAre(u"InfoPlist/CFBundleDisplayName"_s, u"KsCommon/无"_s,
-                                       u"KsCommon/没有这个文字"_s));
+    EXPECT_THAT(uses.texts.keys(),
+        ElementsAre(u"InfoPlist/CFBundleDisplayName"_s, u"KsCommon/无"_s, u"KsCommon/没有这个文字"_s));
     EXPECT_EQ(missingTexts(uses).size(), 3) << "the unknown key, in each of the three languages";
     EXPECT_THAT(missingImages(uses), ElementsAre(u"noSuchImage (sample.cpp)"_s));
 
@@ -164,5 +164,6 @@ TEST(TextsAndImages, TheChecksFindAMissingTranslationWrongArgumentsAndAMissingIm
         { u"KsCommon/共%1页"_s, u"%1 pages, %2"_s },
         { u"KsCommon/%@已连接"_s, u"connected"_s },
     };
-    EXPECT_THAT(argumentMismatches(texts), ElementsAre(u"KsCommon/%@已连接 -> connected"_s, u"KsCommon/共%1页 -> %1 pages, %2"_s));
+    EXPECT_THAT(argumentMismatches(texts),
+        ElementsAre(u"KsCommon/%@已连接 -> connected"_s, u"KsCommon/共%1页 -> %1 pages, %2"_s));
 }
