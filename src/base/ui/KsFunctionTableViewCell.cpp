@@ -212,7 +212,7 @@ void KsFunctionTableViewCell::buildButtons(int count)
         auto *button = new QPushButton(this);
         button->setAutoDefault(false);
         button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumHeight(QxTheme::controlHeight + 2);
+        button->setFixedHeight(QxTheme::controlHeight + 2);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, actions[i]);
         contentLayout()->addWidget(button, 1);
@@ -372,7 +372,7 @@ void KsFunctionTableViewCell::showButton(
     button->setText(title);
     button->setAccessibleName(title);
     button->setEnabled(enabled);
-    QString sheet = u"QPushButton { border-radius: 5px; "_s;
+    QString sheet = u"QPushButton { border-radius: 5px; min-height: 26px; "_s;
     if (titleColor.isValid())
         sheet += u"color: %1; "_s.arg(titleColor.name(QColor::HexArgb));
     if (backColor.isValid())

@@ -90,7 +90,6 @@ QxPickerSheet::QxPickerSheet(const QString &title)
     titleLabel->setObjectName(u"pickerTitle"_s);
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setProperty("qxRole", u"secondary"_s);
     titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titleLabel->setFont(QxTheme::titleFont());
     line->addWidget(cancelButton);
