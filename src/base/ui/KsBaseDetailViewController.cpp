@@ -66,8 +66,41 @@ QxBaseTableViewCell *KsBaseDetailViewController::cellAt(int section, int row) co
     return shownRows.value(section).value(row);
 }
 
+bool KsBaseDetailViewController::showsSameRows() const
+{
+    // The shown rows can show the new descriptors when the sections, their headers and footers and the kind
+    // of every row are the same; rows of the hooks are always made anew.
+    if (shownTrees.size() != treeFunctions.size())
+        return false;
+    for (qsizetype s = 0; s < treeFunctions.size(); ++s) {
+        const KsFunctionTree &now = treeFunctions[s];
+        const KsFunctionTree &before = shownTrees[s];
+        if (now.children().isEmpty() || now.root() != before.root() || now.property() != before.property()
+            || now.children().size() != before.children().size())
+            return false;
+        for (qsizetype r = 0; r < now.children().size(); ++r) {
+            const auto &row = now.children()[r];
+            const auto &old = before.children()[r];
+            if (!row || !old || row->cellKey != old->cellKey || row->isFrame != old->isFrame)
+                return false;
+        }
+    }
+    return true;
+}
+
 void KsBaseDetailViewController::rebuild()
 {
+    if (showsSameRows()) {
+        for (qsizetype s = 0; s < treeFunctions.size(); ++s) {
+            for (qsizetype r = 0; r < treeFunctions[s].children().size(); ++r) {
+                if (auto *cell = qobject_cast<KsFunctionTableViewCell *>(cellAt(int(s), int(r))))
+                    cell->setFunction(treeFunctions[s].children()[r]);
+            }
+        }
+        shownTrees = treeFunctions;
+        return;
+    }
+    shownTrees = treeFunctions;
     QxGroupedListView *list = groupedView();
     const int scrolled = list->scrollPosition();
     const Focus focus = focusedRow();
@@ -117,10 +150,9 @@ QxBaseTableViewCell *KsBaseDetailViewController::functionCell(
     cell->setFunction(function);
     if (function && function->isFrame)
         cell->setMinimumHeight(KsFunctionTableViewCell::frameRowHeight);
-    // Read when tapped, since the screen may have changed the descriptor's block since.
-    const std::weak_ptr<KsCellFunction> shown = function;
-    connect(cell, &QxBaseTableViewCell::tapped, this, [shown] {
-        if (const auto function = shown.lock()) {
+    // Read when tapped: the row may show another descriptor by then, or the descriptor another block.
+    connect(cell, &QxBaseTableViewCell::tapped, this, [cell] {
+        if (const auto function = cell->function()) {
             const KsCellFunction::Block block = function->editCellBlock;
             if (block)
                 block();

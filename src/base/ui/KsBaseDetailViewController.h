@@ -25,8 +25,9 @@ public:
     bool enableGrouped() const override;
 
     // Shows treeFunctions anew in a later turn, so that a block may rebuild the rows from inside the row's
-    // own signal. Several calls in one turn make one rebuild; the scroll position and the focused control
-    // (by section, row and control) are kept.
+    // own signal. Several calls in one turn make one rebuild. When only the descriptors' values changed, the
+    // rows stay and show the new descriptors; otherwise they are made anew, and the scroll position and the
+    // focused control (by section, row and control) are kept.
     void reloadData();
 
     // Hooks for groups without rows.
@@ -51,6 +52,7 @@ private:
         QString control;
     };
 
+    bool showsSameRows() const;
     void rebuild();
     QxBaseTableViewCell *functionCell(int section, int row, const std::shared_ptr<KsCellFunction> &function);
     QxBaseTableViewCell *hookCell(int section, int row);
@@ -60,6 +62,8 @@ private:
     void releaseHeaderViews();
 
     QList<QList<QxBaseTableViewCell *>> shownRows;
+    // What the rows show, to tell whether a reload changes more than the values.
+    QList<KsFunctionTree> shownTrees;
     QList<QPointer<QWidget>> headerViews;
     bool reloadPending = false;
 };

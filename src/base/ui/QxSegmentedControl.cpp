@@ -140,9 +140,12 @@ void QxSegmentedControl::refresh()
         if (button->text().isEmpty())
             button->setAccessibleName(title + u' ' + QString::number(i + 1));
         const QString edge = count == 1 ? u"only"_s : i == 0 ? u"first"_s : i == count - 1 ? u"last"_s : u"middle"_s;
-        button->setProperty("qxEdge", edge);
         button->setChecked(i == selected);
-        button->style()->unpolish(button);
-        button->style()->polish(button);
+        if (button->property("qxEdge").toString() != edge) {
+            // Style sheet rules on dynamic properties take effect on the next polish.
+            button->setProperty("qxEdge", edge);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
     }
 }

@@ -204,16 +204,19 @@ TEST_F(Rows, AChangeTheOwnerDoesNotKeepGoesBack)
 
 TEST_F(Rows, ARebuildFromInsideARowsOwnSignalKeepsTheScrollPositionAndTheFocus)
 {
+    // Each switch that is on shows a row of its own below it, as settings pages do.
     QList<bool> states(30, false);
     show([&] {
-        QList<std::shared_ptr<F>> switches;
+        QList<std::shared_ptr<F>> rows;
         for (int i = 0; i < states.size(); ++i) {
-            switches.append(F::functionWithTitleSwitchCell(u"Switch %1"_s.arg(i), states[i], [&, i](bool on) {
+            rows.append(F::functionWithTitleSwitchCell(u"Switch %1"_s.arg(i), states[i], [&, i](bool on) {
                 states[i] = on;
                 screen->rebuildRows();
             }));
+            if (states[i])
+                rows.append(F::functionWithTitleValueCell(u"Detail %1"_s.arg(i), u"on"_s));
         }
-        return QList<KsFunctionTree> { KsFunctionTree::treeWithRoot(u"Many"_s, switches) };
+        return QList<KsFunctionTree> { KsFunctionTree::treeWithRoot(u"Many"_s, rows) };
     });
     screen->groupedView()->setScrollPosition(500);
     ASSERT_EQ(screen->groupedView()->scrollPosition(), 500);
@@ -223,6 +226,7 @@ TEST_F(Rows, ARebuildFromInsideARowsOwnSignalKeepsTheScrollPositionAndTheFocus)
     driver.settle();
     EXPECT_TRUE(states[20]);
     EXPECT_FALSE(before) << "the rows were made anew";
+    EXPECT_TRUE(control(u"row0_21_textFieldValue"_s));
     auto *after = control<QxSwitch>(u"row0_20_switchValue"_s);
     ASSERT_TRUE(after);
     EXPECT_TRUE(after->isChecked());
@@ -238,6 +242,28 @@ TEST_F(Rows, ARebuildFromInsideARowsOwnSignalKeepsTheScrollPositionAndTheFocus)
     driver.settle();
     EXPECT_TRUE(states[21]);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"row0_21_switchValue"_s);
+    EXPECT_EQ(screen->groupedView()->scrollPosition(), 500);
+}
+
+TEST_F(Rows, ANewValueKeepsTheRowsThemselves)
+{
+    double darkness = 8;
+    show([&] {
+        return QList<KsFunctionTree> { KsFunctionTree::treeWithRoot(QVariant(),
+            { F::functionWithTitleStepperCell(
+                u"Darkness"_s, QString::number(darkness), darkness, 1, 1, 15, [&](double value) {
+                    darkness = value;
+                    screen->rebuildRows();
+                }) }) };
+    });
+    QPointer<QWidget> row = control(u"row0_0"_s);
+    driver.click(u"row0_0_stepperValuePlus"_s);
+    driver.press(Qt::Key_Space);
+    driver.settle();
+    EXPECT_EQ(darkness, 10);
+    EXPECT_EQ(control(u"row0_0"_s), row);
+    EXPECT_EQ(control<QLabel>(u"row0_0_textFieldValue"_s)->text(), u"10"_s);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"row0_0_stepperValuePlus"_s);
 }
 
 TEST_F(Rows, EachControlRunsItsBlockWithTheNewValue)
