@@ -1,7 +1,9 @@
 #include "base/ui/QxElidedLabel.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 QxElidedLabel::QxElidedLabel(QWidget *parent)
     : QLabel(parent)
@@ -16,11 +18,27 @@ QSize QxElidedLabel::minimumSizeHint() const
     return { std::min(hint.width(), fontMetrics().horizontalAdvance(QString(3, QChar(u'M')))), hint.height() };
 }
 
+QString QxElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void QxElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-    setToolTip(shown == text() ? QString() : text());
-    style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    style()->drawItemText(
+        &painter, contentsRect(), int(alignment()), palette(), isEnabled(), shownText(), foregroundRole());
+}
+
+bool QxElidedLabel::event(QEvent *event)
+{
+    // Only a shortened text has the whole of it as its tool tip.
+    if (event->type() == QEvent::ToolTip) {
+        if (shownText() != text())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
 }

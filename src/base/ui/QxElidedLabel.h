@@ -12,7 +12,10 @@ public:
     explicit QxElidedLabel(QWidget *parent = nullptr);
 
     QSize minimumSizeHint() const override;
+    // The text as shown in the room there is.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 };

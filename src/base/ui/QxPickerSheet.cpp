@@ -62,14 +62,14 @@ QxPickerSheet::QxPickerSheet(const QString &title)
 {
     setObjectName(u"pickerView"_s);
     setAccessibleName(title.isEmpty() ? objectName() : title);
-    auto *card = new QFrame(this);
+    card = new QFrame(this);
     card->setObjectName(u"qxSheetCard"_s);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, QxTheme::spacing);
-    column->setSpacing(0);
+    body = new QVBoxLayout(card);
+    body->setContentsMargins(0, 0, 0, QxTheme::spacing);
+    body->setSpacing(0);
 
     auto *bar = new QWidget(card);
     bar->setObjectName(u"pickerTitleView"_s);
@@ -95,10 +95,10 @@ QxPickerSheet::QxPickerSheet(const QString &title)
     line->addWidget(cancelButton);
     line->addWidget(titleLabel, 1);
     line->addWidget(okButton);
-    column->addWidget(bar);
+    body->addWidget(bar);
     auto *rule = new QFrame(card);
     rule->setObjectName(u"qxRowSeparator"_s);
-    column->addWidget(rule);
+    body->addWidget(rule);
     connect(cancelButton, &QPushButton::clicked, this, &QxSheet::cancel);
     connect(okButton, &QPushButton::clicked, this, &QxPickerSheet::selectRow);
 }
@@ -131,13 +131,11 @@ QxPickerSheet::QxPickerSheet(DateMode mode, const QDateTime &date, DateCompletio
 
 QListView *QxPickerSheet::addColumn(const QStringList &items, int row, int index)
 {
-    auto *card = findChild<QFrame *>(u"qxSheetCard"_s);
-    auto *box = qobject_cast<QVBoxLayout *>(card->layout());
-    QHBoxLayout *wheels = index == 0 ? new QHBoxLayout : qobject_cast<QHBoxLayout *>(box->itemAt(2)->layout());
-    if (index == 0) {
+    if (!wheels) {
+        wheels = new QHBoxLayout;
         wheels->setContentsMargins(QxTheme::spacing, QxTheme::spacing, QxTheme::spacing, 0);
         wheels->setSpacing(QxTheme::spacing);
-        box->addLayout(wheels, 1);
+        body->addLayout(wheels, 1);
     }
     auto *list = new QListView(card);
     list->setObjectName(u"pickerColumn%1"_s.arg(index));
@@ -166,8 +164,6 @@ QListView *QxPickerSheet::addColumn(const QStringList &items, int row, int index
 
 void QxPickerSheet::addDatePicker(DateMode mode, const QDateTime &date)
 {
-    auto *card = findChild<QFrame *>(u"qxSheetCard"_s);
-    auto *box = qobject_cast<QVBoxLayout *>(card->layout());
     dateField = new QDateTimeEdit(date, card);
     dateField->setObjectName(u"datePickerView"_s);
     dateField->setAccessibleName(u"datePickerView"_s);
@@ -184,12 +180,12 @@ void QxPickerSheet::addDatePicker(DateMode mode, const QDateTime &date)
     dateField->setFont(large);
     dateField->setMinimumHeight(52);
     dateField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    box->addStretch(1);
+    body->addStretch(1);
     auto *middle = new QHBoxLayout;
     middle->setContentsMargins(QxTheme::margin * 2, 0, QxTheme::margin * 2, 0);
     middle->addWidget(dateField);
-    box->addLayout(middle);
-    box->addStretch(1);
+    body->addLayout(middle);
+    body->addStretch(1);
 }
 
 void QxPickerSheet::selectRow()

@@ -8,9 +8,12 @@
 #include <functional>
 
 class QDateTimeEdit;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 
 // The bottom sheet of QxPicker: a bar with Cancel, a title and OK over one or two columns of texts (lists
 // over a model, so that a column may be long) or a date and time field. OK, Enter or a double click hands
@@ -46,6 +49,9 @@ private:
     void addDatePicker(DateMode mode, const QDateTime &date);
     int chosenRow(int index) const;
 
+    QFrame *card;
+    QVBoxLayout *body;
+    QHBoxLayout *wheels = nullptr;
     QLabel *titleLabel;
     QPushButton *cancelButton;
     QPushButton *okButton;

@@ -2,6 +2,7 @@
 #include "base/ui/KsBaseDetailViewController.h"
 #include "base/ui/KsCellFunction.h"
 #include "base/ui/KsFunctionTableViewCell.h"
+#include "base/ui/QxElidedLabel.h"
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxSegmentedControl.h"
@@ -183,6 +184,20 @@ TEST_F(Rows, SectionsShowTheirHeadersFootersAndAnEmptyGroupShowsNone)
     EXPECT_TRUE(kept);
     EXPECT_EQ(screen->groupedView()->header(2), headerView);
     QxLanguage::setLanguage(QString());
+}
+
+TEST_F(Rows, ALongValueGivesWayToTheTitleInTheNarrowestWindow)
+{
+    driver.window().resize(400, 640);
+    show([&] {
+        return QList<KsFunctionTree> { KsFunctionTree::treeWithRoot(QVariant(),
+            { F::functionWithTitleValueCell(u"Printer name"_s, QString(u"KS-2054 warehouse "_s).repeated(6)) }) };
+    });
+    auto *title = control<QxElidedLabel>(u"row0_0_labelTitle"_s);
+    auto *value = control<QxElidedLabel>(u"row0_0_textFieldValue"_s);
+    EXPECT_EQ(title->shownText(), u"Printer name"_s);
+    EXPECT_TRUE(value->shownText().endsWith(u'…')) << value->shownText().toStdString();
+    EXPECT_LE(value->geometry().right(), screen->cellAt(0, 0)->width());
 }
 
 TEST_F(Rows, AChangeTheOwnerDoesNotKeepGoesBack)
