@@ -15,8 +15,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // What the code asks for, found in its sources: texts by (table, key) and pictures by image name. A text is
-// looked up as stringForKey(<literal>, <table literal>), or through a local text(<literal>) helper, which
-// by the code's convention reads the table "KsCommon"; an image name goes to QxIcon as a literal.
+// looked up as stringForKey(<literal>, <table literal>), or through a text(<literal>) helper that the file
+// defines over the tables, which by the code's convention reads the table "KsCommon"; an image name goes to QxIcon as a
+// literal.
 namespace {
 
 const QString literal = uR"re((?:u"((?:[^"\\]|\\.)*)"_s|QStringLiteral\("((?:[^"\\]|\\.)*)"\)))re"_s;
@@ -39,8 +40,13 @@ void scan(const QString &source, const QString &where, Uses &uses)
     static const QRegularExpression image(u"QxIcon::(?:icon|tintedIcon|pixmap)\\(\\s*"_s + literal);
     for (const auto &match : lookup.globalMatch(source))
         uses.texts[captured(match, 3) + u'/' + captured(match, 1)].append(where);
-    for (const auto &match : helper.globalMatch(source))
-        uses.texts[u"KsCommon/"_s + captured(match, 1)].append(where);
+    // Only a file that defines such a helper over the tables reads texts through text(); elsewhere, such as
+    // in the label file's readers, text() means something else.
+    static const QRegularExpression helperDefinition(uR"re(stringForKey\(\s*key\s*,\s*u"KsCommon"_s\s*\))re"_s);
+    if (source.contains(helperDefinition)) {
+        for (const auto &match : helper.globalMatch(source))
+            uses.texts[u"KsCommon/"_s + captured(match, 1)].append(where);
+    }
     for (const auto &match : image.globalMatch(source))
         uses.images[captured(match, 1)].append(where);
 }
@@ -148,7 +154,9 @@ TEST(TextsAndImages, EveryTextTheCodeUsesIsTranslatedWithItsArgumentsAndEveryIma
 TEST(TextsAndImages, TheChecksFindAMissingTranslationWrongArgumentsAndAMissingImage)
 {
     Uses uses;
-    scan(uR"sample(QxLanguage::stringForKey(u"无"_s, u"KsCommon"_s); text(u"没有这个文字"_s);
+    scan(uR"sample(QString text(const QString &key) { return QxLanguage::stringForKey(key, u"KsCommon"_s); }
+        text(u"没有这个文字"_s);
+        QxLanguage::stringForKey(u"无"_s, u"KsCommon"_s);
         QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist"));
         QxIcon::icon(u"select"_s); QxIcon::tintedIcon(QStringLiteral("noSuchImage"), color);)sample"_s,
         u"sample.cpp"_s, uses);
