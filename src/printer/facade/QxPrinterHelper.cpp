@@ -33,6 +33,8 @@ struct FacadeState
     std::unique_ptr<QObject> observer;
     bool needPrinting = false;
     bool inBackground = false;
+    // The last Bluetooth printer while the app is away, so that no scan reconnects it before the return.
+    QString awayPrinterUUID;
     // Read by canvases on print workers; written on the GUI thread only.
     std::atomic<int> printerWidth = 0;
 };
@@ -110,6 +112,7 @@ void QxPrinterHelper::releaseHelper()
     shared.printerWidth = 0;
     shared.needPrinting = false;
     shared.inBackground = false;
+    shared.awayPrinterUUID.clear();
 }
 
 void QxPrinterHelper::didPrintPageHandler(
@@ -308,10 +311,17 @@ void QxPrinterHelper::appWillDisappear()
     shared.inBackground = true;
     stopScanBLEPrinters();
     stopScanWiFiPrinters();
-    // The transports end the links below the helpers, so the last printer stays stored and is reconnected
-    // when discovery sees it again.
-    if (!blePrinterHelper().isPrinting())
-        QxBLE::disconnectPeripheral();
+    // The transports end the links below the helpers. The Bluetooth helper scans again at the end of a link,
+    // to find a printer that went away by itself, and would reconnect the last printer at once; so the last
+    // printer is kept here while the app is away and handed back on its return.
+    if (!blePrinterHelper().isPrinting()) {
+        shared.awayPrinterUUID = QxBasePrinterHelper::lastConnectedPrinterUUID();
+        QxBasePrinterHelper::setPrinterUUID({});
+        QxBLE::disconnectPeripheral([] {
+            if (state().inBackground)
+                QxBLE::stopScanPeripherals();
+        });
+    }
     if (!wifiPrinterHelper().isPrinting())
         QxSocket::disconnectSocket();
 }
@@ -322,6 +332,9 @@ void QxPrinterHelper::appWillAppear()
     if (shared.needPrinting)
         return;
     if (shared.inBackground) {
+        if (QxBasePrinterHelper::lastConnectedPrinterUUID().isEmpty())
+            QxBasePrinterHelper::setPrinterUUID(shared.awayPrinterUUID);
+        shared.awayPrinterUUID.clear();
         startScanBLEPrinters();
         if (shared.wifiHelper)
             shared.wifiHelper->initSocket();
