@@ -315,7 +315,9 @@ void QxPrinterHelper::appWillDisappear()
     // to find a printer that went away by itself, and would reconnect the last printer at once; so the last
     // printer is kept here while the app is away and handed back on its return.
     if (!blePrinterHelper().isPrinting()) {
-        shared.awayPrinterUUID = QxBasePrinterHelper::lastConnectedPrinterUUID();
+        // A second disappear (a quit while suspended) keeps what the first put away.
+        if (!QxBasePrinterHelper::lastConnectedPrinterUUID().isEmpty())
+            shared.awayPrinterUUID = QxBasePrinterHelper::lastConnectedPrinterUUID();
         QxBasePrinterHelper::setPrinterUUID({});
         QxBLE::disconnectPeripheral([] {
             if (state().inBackground)
