@@ -35,7 +35,6 @@ enum Record : quint16 {
     ExtendedFormat = 0x00E0,
     SharedStrings = 0x00FC,
     BoundSheet = 0x0085,
-    Dimension = 0x0200,
     Label = 0x0204,
     LabelSst = 0x00FD,
     RichString = 0x00D6,
@@ -228,6 +227,8 @@ private:
             sharedStrings.append(data.unicodeString(16));
     }
 
+    // The used rectangle is that of the cell records, blank ones included, which is what a true
+    // dimension record says; a damaged one cannot make a small file claim millions of cells.
     bool readSheet(int number, quint32 offset, SheetDictionary &dictionary, qsizetype &cells)
     {
         BiffRecordReader records(stream);
@@ -241,7 +242,7 @@ private:
         std::optional<Position> pendingString;
         if (records.seek(offset) && records.next() && records.type() == Bof && isWorksheetBof(records.data())) {
             while (records.next() && records.type() != Eof) {
-                sheetRecord(records, values, extend, pendingString, rows, columns);
+                sheetRecord(records, values, extend, pendingString);
                 if (values.size() > SheetLimits::maxCells)
                     return false;
             }
@@ -271,15 +272,11 @@ private:
     static quint32 key(int row, int column) { return (quint32(row) << 8) | quint32(column); }
 
     template<typename Extend>
-    void sheetRecord(BiffRecordReader &records, QHash<quint32, Cell> &values, Extend extend,
-        std::optional<Position> &pendingString, int &rows, int &columns)
+    void sheetRecord(
+        BiffRecordReader &records, QHash<quint32, Cell> &values, Extend extend, std::optional<Position> &pendingString)
     {
         BiffData data(records.data());
         const quint16 type = records.type();
-        if (type == Dimension) {
-            dimension(data, rows, columns);
-            return;
-        }
         if (type == FormulaString) {
             if (pendingString) {
                 BiffData text(records.continued());
@@ -370,18 +367,6 @@ private:
             if (type == MulRk)
                 values.insert(key(row, column), Cell { CellKind::Number, {}, rkNumber(data.u32()), xf });
         }
-    }
-
-    void dimension(BiffData &data, int &rows, int &columns) const
-    {
-        data.skip(biff8() ? 4 : 2);
-        const qint64 lastRow = biff8() ? qint64(data.u32()) : qint64(data.u16());
-        data.skip(2);
-        const int lastColumn = data.u16();
-        if (!data.ok())
-            return;
-        rows = std::max(rows, int(std::min<qint64>(lastRow, maxRows)));
-        columns = std::max(columns, std::min(lastColumn, maxColumns));
     }
 
     QString cellText(const Cell &cell) const
