@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
@@ -155,17 +156,24 @@ void QxExcel::startNextLoad()
     pending.erase(pending.begin());
     loading = true;
     unzipPathValue.clear();
-    QtConcurrent::run(&QxExcel::keyedLoad, request.path, request.key, unzipDire(), imageBasePathValue)
-        .then(this, [this, completion = std::move(request.completion)](const Outcome &outcome) {
-            const QPointer<QxExcel> self(this);
-            apply(outcome);
-            if (completion)
-                completion(outcome.loaded);
-            if (!self)
-                return;
-            loading = false;
-            startNextLoad();
-        });
+    // A watcher owned by the reader rather than QFuture::then(this, ...): Qt 6.4 asserts when the
+    // context of a continuation is destroyed first. A reader that is gone takes its watcher along, and
+    // the result is dropped.
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, completion = std::move(request.completion)] {
+        const Outcome outcome = watcher->result();
+        watcher->deleteLater();
+        const QPointer<QxExcel> self(this);
+        apply(outcome);
+        if (completion)
+            completion(outcome.loaded);
+        if (!self)
+            return;
+        loading = false;
+        startNextLoad();
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&QxExcel::keyedLoad, request.path, request.key, unzipDire(), imageBasePathValue));
 }
 
 bool QxExcel::loadExcelFromPath(const QString &path, const QString &key)
