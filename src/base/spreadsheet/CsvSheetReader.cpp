@@ -51,7 +51,7 @@ public:
                 const QString field = nextField(lineEnded);
                 if (++cells > SheetLimits::maxCells)
                     return false;
-                sheet.setText(SheetDictionary::cellKey(1, ++column, rows), field);
+                sheet.setCellText(1, ++column, rows, field);
             }
             columns = std::max(columns, column);
         }

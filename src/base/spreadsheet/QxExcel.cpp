@@ -1,6 +1,7 @@
 #include "base/spreadsheet/QxExcel.h"
 
 #include "base/foundation/AtomicWrite.h"
+#include "base/foundation/Background.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/PlainFileName.h"
 #include "base/foundation/QxCache.h"
@@ -13,11 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
-#include <QtConcurrent>
 
 #include <sys/stat.h>
 
@@ -156,24 +155,22 @@ void QxExcel::startNextLoad()
     pending.erase(pending.begin());
     loading = true;
     unzipPathValue.clear();
-    // A watcher owned by the reader rather than QFuture::then(this, ...): Qt 6.4 asserts when the
-    // context of a continuation is destroyed first. A reader that is gone takes its watcher along, and
-    // the result is dropped.
-    auto *watcher = new QFutureWatcher<Outcome>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, completion = std::move(request.completion)] {
-        const Outcome outcome = watcher->result();
-        watcher->deleteLater();
-        const QPointer<QxExcel> self(this);
-        apply(outcome);
-        if (completion)
-            completion(outcome.loaded);
-        if (!self)
-            return;
-        loading = false;
-        startNextLoad();
-    });
-    watcher->setFuture(
-        QtConcurrent::run(&QxExcel::keyedLoad, request.path, request.key, unzipDire(), imageBasePathValue));
+    const QString path = request.path;
+    const QString key = request.key;
+    const QString unzipFolder = unzipDire();
+    const QString imageFolder = imageBasePathValue;
+    Qx::runInBackground(
+        this, [path, key, unzipFolder, imageFolder] { return keyedLoad(path, key, unzipFolder, imageFolder); },
+        [this, completion = std::move(request.completion)](const Outcome &outcome) {
+            const QPointer<QxExcel> self(this);
+            apply(outcome);
+            if (completion)
+                completion(outcome.loaded);
+            if (!self)
+                return;
+            loading = false;
+            startNextLoad();
+        });
 }
 
 bool QxExcel::loadExcelFromPath(const QString &path, const QString &key)

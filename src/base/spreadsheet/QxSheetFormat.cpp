@@ -1,5 +1,7 @@
 #include "base/spreadsheet/QxSheetFormat.h"
 
+#include "base/foundation/IcuText.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
@@ -89,34 +91,28 @@ QString firstSection(const QString &format)
 
 // ---- ICU ---------------------------------------------------------------------------------------------
 
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
 // Day serials always count Gregorian days, whatever calendar the computer's language prefers.
-QString icuLocaleName()
+icu::Locale icuLocale(const QLocale &locale)
 {
-    const QString name = QLocale().name();
-    return (name == u"C" ? u"en_US_POSIX"_s : name) + u"@calendar=gregorian"_s;
+    const QString name = locale.name();
+    return icu::Locale(((name == u"C" ? u"en_US_POSIX"_s : name) + u"@calendar=gregorian"_s).toLatin1().constData());
 }
 
-// ICU formatters are costly to make and not to be shared between threads: each thread keeps a few.
+// ICU formatters are costly to make and not to be shared between threads: each thread keeps a few, for
+// the language in use.
 template<typename Formatter, typename Make> Formatter *cachedFormatter(const QString &pattern, Make make)
 {
     thread_local std::unordered_map<QString, std::unique_ptr<Formatter>> cache;
-    const QString key = icuLocaleName() + u'\n' + pattern;
-    if (auto found = cache.find(key); found != cache.end())
+    thread_local QLocale language = QLocale::c();
+    if (const QLocale current; current != language) {
+        cache.clear();
+        language = current;
+    }
+    if (auto found = cache.find(pattern); found != cache.end())
         return found->second.get();
     if (cache.size() > 64)
         cache.clear();
-    std::unique_ptr<Formatter> made = make(icu::Locale(key.section(u'\n', 0, 0).toLatin1().constData()));
-    return cache.emplace(key, std::move(made)).first->second.get();
+    return cache.emplace(pattern, make(icuLocale(language))).first->second.get();
 }
 
 std::optional<QString> numberWithPattern(double value, const QString &pattern)
@@ -124,21 +120,21 @@ std::optional<QString> numberWithPattern(double value, const QString &pattern)
     auto *formatter = cachedFormatter<icu::DecimalFormat>(pattern, [&](const icu::Locale &locale) {
         UErrorCode status = U_ZERO_ERROR;
         auto symbols = std::make_unique<icu::DecimalFormatSymbols>(locale, status);
-        auto made = std::make_unique<icu::DecimalFormat>(toIcu(pattern), symbols.release(), status);
+        auto made = std::make_unique<icu::DecimalFormat>(Qx::toIcu(pattern), symbols.release(), status);
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     });
     if (!formatter)
         return std::nullopt;
     icu::UnicodeString out;
     formatter->format(value, out);
-    return fromIcu(out);
+    return Qx::fromIcu(out);
 }
 
 std::optional<QString> dateWithPattern(const QDateTime &date, const QString &pattern)
 {
     auto *formatter = cachedFormatter<icu::SimpleDateFormat>(pattern, [&](const icu::Locale &locale) {
         UErrorCode status = U_ZERO_ERROR;
-        auto made = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), locale, status);
+        auto made = std::make_unique<icu::SimpleDateFormat>(Qx::toIcu(pattern), locale, status);
         if (U_FAILURE(status))
             return std::unique_ptr<icu::SimpleDateFormat>();
         made->setTimeZone(*icu::TimeZone::getGMT());
@@ -148,7 +144,7 @@ std::optional<QString> dateWithPattern(const QDateTime &date, const QString &pat
         return std::nullopt;
     icu::UnicodeString out;
     formatter->format(UDate(date.toMSecsSinceEpoch()), out);
-    return fromIcu(out);
+    return Qx::fromIcu(out);
 }
 
 // ---- Dates -------------------------------------------------------------------------------------------
@@ -532,21 +528,6 @@ QString zeroPadded(double value, const QString &section)
     return (value <= -0.5 ? u"-"_s : QString()) + padded;
 }
 
-QString customDate(const QString &text, double value, const QString &section, QxDateSystem system)
-{
-    QString format = section;
-    Mark mark = Mark::None;
-    if (format.contains(u"上午/下午"_s)) {
-        format.remove(u"上午/下午"_s);
-        mark = Mark::Prefix;
-    } else if (format.contains(u"AM/PM"_s, Qt::CaseInsensitive)) {
-        format.remove(u"AM/PM"_s, Qt::CaseInsensitive);
-        mark = Mark::Suffix;
-    }
-    const QString pattern = DatePattern(format, mark != Mark::None, value).icuPattern();
-    return renderDate(value, pattern, mark, system).value_or(text);
-}
-
 QString customNumber(const QString &text, double value, const QString &format)
 {
     if (format.contains(u"#,##0"_s)) {
@@ -567,19 +548,88 @@ QString customNumber(const QString &text, double value, const QString &format)
     return text;
 }
 
+bool hasElapsedUnit(const QString &section)
+{
+    for (qsizetype open = section.indexOf(u'['); open >= 0; open = section.indexOf(u'[', open + 1)) {
+        const qsizetype close = section.indexOf(u']', open);
+        if (close > open && isElapsedUnit(QStringView(section).mid(open + 1, close - open - 1)))
+            return true;
+    }
+    return false;
+}
+
+// What a custom format string says, worked out once for each format string rather than for each cell.
+struct CustomFormat
+{
+    enum class Kind { General, Text, Date, Digits, Number };
+    Kind kind = Kind::General;
+    QString format;
+    QString section;
+    Mark mark = Mark::None;
+    bool elapsed = false;
+    // The ICU pattern of a date without an elapsed part, which does not depend on the cell.
+    QString icuPattern;
+};
+
+CustomFormat compile(const QString &formatValue)
+{
+    CustomFormat compiled;
+    compiled.format = withoutBracketedPrefixes(formatValue);
+    compiled.section = firstSection(compiled.format);
+    if (compiled.format.isEmpty() || compiled.section.compare(u"General"_s, Qt::CaseInsensitive) == 0) {
+        compiled.kind = CustomFormat::Kind::General;
+    } else if (compiled.section == u"@") {
+        compiled.kind = CustomFormat::Kind::Text;
+    } else if (isDateFormat(compiled.section)) {
+        compiled.kind = CustomFormat::Kind::Date;
+        if (compiled.section.contains(u"上午/下午"_s)) {
+            compiled.section.remove(u"上午/下午"_s);
+            compiled.mark = Mark::Prefix;
+        } else if (compiled.section.contains(u"AM/PM"_s, Qt::CaseInsensitive)) {
+            compiled.section.remove(u"AM/PM"_s, Qt::CaseInsensitive);
+            compiled.mark = Mark::Suffix;
+        }
+        compiled.elapsed = hasElapsedUnit(compiled.section);
+        if (!compiled.elapsed)
+            compiled.icuPattern = DatePattern(compiled.section, compiled.mark != Mark::None, 0).icuPattern();
+    } else if (isDigitFormat(compiled.section)) {
+        compiled.kind = CustomFormat::Kind::Digits;
+    } else {
+        compiled.kind = CustomFormat::Kind::Number;
+    }
+    return compiled;
+}
+
+const CustomFormat &compiledFormat(const QString &formatValue)
+{
+    thread_local std::unordered_map<QString, CustomFormat> cache;
+    if (auto found = cache.find(formatValue); found != cache.end())
+        return found->second;
+    if (cache.size() > 256)
+        cache.clear();
+    return cache.emplace(formatValue, compile(formatValue)).first->second;
+}
+
 QString custom(const QString &text, double value, const QString &formatValue, QxDateSystem system)
 {
-    const QString format = withoutBracketedPrefixes(formatValue);
-    const QString section = firstSection(format);
-    if (format.isEmpty() || section.compare(u"General"_s, Qt::CaseInsensitive) == 0)
+    const CustomFormat &format = compiledFormat(formatValue);
+    switch (format.kind) {
+    case CustomFormat::Kind::General:
         return QxSheetFormat::generalNumber(value);
-    if (section == u"@")
+    case CustomFormat::Kind::Text:
         return text;
-    if (isDateFormat(section))
-        return customDate(text, value, section, system);
-    if (isDigitFormat(section))
-        return zeroPadded(value, section);
-    return customNumber(text, value, format);
+    case CustomFormat::Kind::Date: {
+        const QString pattern = format.elapsed
+            ? DatePattern(format.section, format.mark != Mark::None, value).icuPattern()
+            : format.icuPattern;
+        return renderDate(value, pattern, format.mark, system).value_or(text);
+    }
+    case CustomFormat::Kind::Digits:
+        return zeroPadded(value, format.section);
+    case CustomFormat::Kind::Number:
+        return customNumber(text, value, format.format);
+    }
+    return text;
 }
 
 // The first step of both renderers: words stay words, numbers and number-like texts are formatted.
@@ -591,7 +641,66 @@ std::optional<double> formattableValue(const QString &text)
     return value;
 }
 
+// "12.5", "-0.07", "3": what generalNumber() would write for the number the text holds, as most files
+// write their numbers, so the text can be kept without reading and writing the number again.
+bool isGeneralForm(QStringView text)
+{
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype integerStart = i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    const qsizetype integerDigits = i - integerStart;
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == u'0'))
+        return false;
+    qsizetype significant = text[integerStart] == u'0' ? 0 : integerDigits;
+    if (i < text.size()) {
+        if (text[i] != u'.' || i + 1 == text.size() || text.back() == u'0')
+            return false;
+        bool leading = significant == 0;
+        for (++i; i < text.size(); ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return false;
+            leading = leading && text[i] == u'0';
+            significant += leading ? 0 : 1;
+        }
+    } else if (integerDigits == 1 && text[integerStart] == u'0' && integerStart == 1) {
+        return false;
+    }
+    return significant <= 15 && integerDigits <= 15;
+}
+
+QString renderNumber(
+    const QString &text, double value, int formatCode, const QString &formatString, QxDateSystem system)
+{
+    if (formatCode <= 0)
+        return text;
+    if (formatCode >= 164)
+        return custom(text, value, formatString, system);
+    const BuiltInFormat *format = builtInFormat(formatCode);
+    return format ? builtIn(text, value, *format, system) : text;
+}
+
 } // namespace
+
+QString QxSheetFormat::numberCell(double value, int formatCode, const QString &formatString, QxDateSystem dateSystem)
+{
+    if (!std::isfinite(value))
+        return generalNumber(value);
+    return renderNumber(generalNumber(value), value, formatCode, formatString, dateSystem);
+}
+
+std::optional<QString> QxSheetFormat::numberCell(
+    const QString &written, int formatCode, const QString &formatString, QxDateSystem dateSystem)
+{
+    const bool general = isGeneralForm(written);
+    if (general && formatCode <= 0)
+        return written;
+    bool ok = false;
+    const double value = written.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return renderNumber(general ? written : generalNumber(value), value, formatCode, formatString, dateSystem);
+}
 
 QString QxSheetFormat::stringWithString(
     const QString &text, int formatCode, const QString &formatString, QxDateSystem dateSystem)

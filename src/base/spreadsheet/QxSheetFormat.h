@@ -31,4 +31,12 @@ public:
 
     // What a number cell without a format shows: plain decimals, 15 significant digits, no trailing zeros.
     static QString generalNumber(double value);
+
+    // What a number cell shows, for the readers, which know the cell holds a number: its general form,
+    // rendered by the format when the format id is above 0.
+    static QString numberCell(double value, int formatCode, const QString &formatString, QxDateSystem dateSystem);
+    // The same for a number the file wrote as text; nothing when the text is no number. A text already in
+    // its general form is kept as it is.
+    static std::optional<QString> numberCell(
+        const QString &written, int formatCode, const QString &formatString, QxDateSystem dateSystem);
 };

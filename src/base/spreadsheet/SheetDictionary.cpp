@@ -1,47 +1,103 @@
 #include "base/spreadsheet/SheetDictionary.h"
 
+#include "base/foundation/Json.h"
 #include "base/foundation/StringFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QLoggingCategory>
+#include <QStringEncoder>
 
-Q_LOGGING_CATEGORY(lcSheetDictionary, "kesto.sheet")
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void appendJsonString(QByteArray &out, const QString &text)
+constexpr int lettersTableSize = 704;
+
+// The column letters of every column that has its own, as UTF-8, made once from the one column rule.
+const QByteArray &columnLetters(int column)
 {
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
+    static const std::vector<QByteArray> table = [] {
+        std::vector<QByteArray> letters(lettersTableSize);
+        for (int c = 0; c < lettersTableSize; ++c)
+            letters[size_t(c)] = Qx::stringWithExcelColumn(c).toLatin1();
+        return letters;
+    }();
+    return table[size_t(std::clamp(column, 0, lettersTableSize - 1))];
+}
+
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
             break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (uchar(c) < 0x20)
-                out += QByteArray("\\u00") + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
-            else
-                out += c;
         }
     }
+    if (ascii) {
+        const qsizetype start = out.size();
+        out.resize(start + text.size());
+        char *to = out.data() + start;
+        for (const QChar c : text)
+            *to++ = char(c.unicode());
+        return;
+    }
+    out += text.toUtf8();
+}
+
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || c == u'"' || c == u'\\';
+}
+
+void appendJsonString(QByteArray &out, QStringView text)
+{
     out += '"';
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return needsEscape(c.unicode()); })) {
+        appendUtf8(out, text);
+    } else {
+        QString escaped;
+        escaped.reserve(text.size() + 8);
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case u'"':
+                escaped += u"\\\""_s;
+                break;
+            case u'\\':
+                escaped += u"\\\\"_s;
+                break;
+            case u'\n':
+                escaped += u"\\n"_s;
+                break;
+            case u'\r':
+                escaped += u"\\r"_s;
+                break;
+            case u'\t':
+                escaped += u"\\t"_s;
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    escaped += u"\\u00"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+                else
+                    escaped += c;
+            }
+        }
+        appendUtf8(out, escaped);
+    }
+    out += '"';
+}
+
+void appendJsonKey(QByteArray &out, std::string_view key)
+{
+    if (std::none_of(key.begin(), key.end(), [](char c) { return needsEscape(uchar(c)); })) {
+        out += '"';
+        out.append(key.data(), qsizetype(key.size()));
+        out += '"';
+        return;
+    }
+    appendJsonString(out, QString::fromUtf8(key.data(), qsizetype(key.size())));
 }
 
 void appendJsonValue(QByteArray &out, const QVariant &value)
@@ -83,10 +139,73 @@ QString SheetDictionary::cellKey(int sheet, const QString &reference)
     return u"cell:"_s + QString::number(sheet) + u'_' + reference;
 }
 
+SheetDictionary::SheetDictionary(const SheetDictionary &other)
+{
+    *this = other;
+}
+
+SheetDictionary::SheetDictionary(SheetDictionary &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+SheetDictionary &SheetDictionary::operator=(const SheetDictionary &other)
+{
+    if (this != &other) {
+        other.sortOnce();
+        keys = other.keys;
+        entries = other.entries;
+        others = other.others;
+        sorted = true;
+    }
+    return *this;
+}
+
+SheetDictionary &SheetDictionary::operator=(SheetDictionary &&other) noexcept
+{
+    if (this != &other) {
+        keys = std::move(other.keys);
+        entries = std::move(other.entries);
+        others = std::move(other.others);
+        sorted = other.sorted.load();
+        other.entries.clear();
+        other.sorted = true;
+    }
+    return *this;
+}
+
+void SheetDictionary::append(QString text, qint32 other)
+{
+    entries.push_back({ quint32(keyStart), quint32(keys.size() - keyStart), std::move(text), other });
+    sorted = false;
+}
+
 void SheetDictionary::setText(const QString &key, const QString &text)
 {
-    others.remove(key);
-    texts.insert(key, text);
+    keyStart = keys.size();
+    appendUtf8(keys, key);
+    append(text);
+}
+
+void SheetDictionary::setCellText(int sheet, int column, int row, const QString &text)
+{
+    keyStart = keys.size();
+    keys += "cell:";
+    keys += QByteArray::number(sheet);
+    keys += '_';
+    keys += columnLetters(column);
+    keys += QByteArray::number(row);
+    append(text);
+}
+
+void SheetDictionary::setCellText(int sheet, QStringView reference, const QString &text)
+{
+    keyStart = keys.size();
+    keys += "cell:";
+    keys += QByteArray::number(sheet);
+    keys += '_';
+    appendUtf8(keys, reference);
+    append(text);
 }
 
 void SheetDictionary::setValue(const QString &key, const QVariant &value)
@@ -95,37 +214,96 @@ void SheetDictionary::setValue(const QString &key, const QVariant &value)
         setText(key, value.toString());
         return;
     }
-    texts.remove(key);
-    others.insert(key, value);
+    keyStart = keys.size();
+    appendUtf8(keys, key);
+    others.append(value);
+    append({}, qint32(others.size() - 1));
 }
 
-void SheetDictionary::reserve(qsizetype size)
+void SheetDictionary::reserve(qsizetype count)
 {
-    texts.reserve(size);
+    entries.reserve(size_t(count));
+    keys.reserve(count * 14);
+}
+
+std::string_view SheetDictionary::keyOf(const Entry &entry) const
+{
+    return std::string_view(keys.constData() + entry.keyOffset, entry.keyLength);
+}
+
+// Sorts by key; of the entries of one key the last one set stays.
+void SheetDictionary::sortOnce() const
+{
+    if (sorted.load(std::memory_order_acquire))
+        return;
+    const QMutexLocker lock(&sorting);
+    if (sorted.load(std::memory_order_relaxed))
+        return;
+    // Sorting small plain records and moving each entry once is much cheaper than sorting the entries.
+    struct Order
+    {
+        std::string_view key;
+        quint32 index;
+    };
+    std::vector<Order> order;
+    order.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order.push_back({ keyOf(entries[i]), quint32(i) });
+    std::sort(order.begin(), order.end(), [](const Order &a, const Order &b) {
+        const int compared = a.key.compare(b.key);
+        return compared < 0 || (compared == 0 && a.index < b.index);
+    });
+    std::vector<Entry> unique;
+    unique.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size() && order[i + 1].key == order[i].key)
+            continue;
+        unique.push_back(std::move(entries[order[i].index]));
+    }
+    entries = std::move(unique);
+    sorted.store(true, std::memory_order_release);
+}
+
+const SheetDictionary::Entry *SheetDictionary::find(const QString &key) const
+{
+    sortOnce();
+    QByteArray utf8;
+    appendUtf8(utf8, key);
+    const std::string_view wanted(utf8.constData(), size_t(utf8.size()));
+    const auto found = std::lower_bound(entries.cbegin(), entries.cend(), wanted,
+        [this](const Entry &entry, std::string_view value) { return keyOf(entry) < value; });
+    return found != entries.cend() && keyOf(*found) == wanted ? &*found : nullptr;
+}
+
+QVariant SheetDictionary::valueOf(const Entry &entry) const
+{
+    return entry.other >= 0 ? others.value(entry.other) : QVariant(entry.text.isNull() ? u""_s : entry.text);
 }
 
 bool SheetDictionary::isEmpty() const
 {
-    return texts.isEmpty() && others.isEmpty();
+    return entries.empty();
 }
 
 qsizetype SheetDictionary::size() const
 {
-    return texts.size() + others.size();
+    sortOnce();
+    return qsizetype(entries.size());
 }
 
 bool SheetDictionary::contains(const QString &key) const
 {
-    return texts.contains(key) || others.contains(key);
+    return find(key) != nullptr;
 }
 
 QString SheetDictionary::text(const QString &key) const
 {
-    if (const auto found = texts.constFind(key); found != texts.cend())
-        return found->isNull() ? u""_s : *found;
-    if (const auto found = others.constFind(key); found != others.cend())
-        return found->toString();
-    return {};
+    const Entry *entry = find(key);
+    if (!entry)
+        return {};
+    if (entry->other >= 0)
+        return others.value(entry->other).toString();
+    return entry->text.isNull() ? u""_s : entry->text;
 }
 
 int SheetDictionary::integer(const QString &key) const
@@ -145,36 +323,31 @@ int SheetDictionary::integer(const QString &key) const
 
 QVariantHash SheetDictionary::toVariantHash() const
 {
+    sortOnce();
     QVariantHash hash;
-    hash.reserve(size());
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        hash.insert(it.key(), it.value());
-    for (auto it = others.cbegin(); it != others.cend(); ++it)
-        hash.insert(it.key(), it.value());
+    hash.reserve(qsizetype(entries.size()));
+    for (const Entry &entry : entries) {
+        const std::string_view key = keyOf(entry);
+        hash.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), valueOf(entry));
+    }
     return hash;
 }
 
 QByteArray SheetDictionary::toJson() const
 {
-    std::vector<const QString *> keys;
-    keys.reserve(size_t(size()));
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        keys.push_back(&it.key());
-    for (auto it = others.cbegin(); it != others.cend(); ++it)
-        keys.push_back(&it.key());
-    std::sort(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a < *b; });
+    sortOnce();
     QByteArray out;
-    out.reserve(size() * 32);
+    out.reserve(keys.size() + qsizetype(entries.size()) * 16);
     out += '{';
-    for (const QString *key : keys) {
+    for (const Entry &entry : entries) {
         if (out.size() > 1)
             out += ',';
-        appendJsonString(out, *key);
+        appendJsonKey(out, keyOf(entry));
         out += ':';
-        if (const auto found = texts.constFind(*key); found != texts.cend())
-            appendJsonString(out, *found);
+        if (entry.other >= 0)
+            appendJsonValue(out, others.value(entry.other));
         else
-            appendJsonValue(out, others.value(*key));
+            appendJsonString(out, entry.text);
     }
     out += '}';
     return out;
@@ -182,17 +355,12 @@ QByteArray SheetDictionary::toJson() const
 
 std::optional<SheetDictionary> SheetDictionary::fromJson(const QByteArray &json)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcSheetDictionary).noquote() << u"JSON 解析失败，原因：%1"_s.arg(
-            error.error != QJsonParseError::NoError ? error.errorString() : u"not an object"_s);
+    const auto object = Qx::dictionaryWithJSON(QString::fromUtf8(json));
+    if (!object)
         return std::nullopt;
-    }
-    const QJsonObject object = document.object();
     SheetDictionary dictionary;
-    dictionary.reserve(object.size());
-    for (auto it = object.begin(); it != object.end(); ++it)
-        dictionary.setValue(it.key(), it.value().toVariant());
+    dictionary.reserve(object->size());
+    for (auto it = object->cbegin(); it != object->cend(); ++it)
+        dictionary.setValue(it.key(), it.value());
     return dictionary;
 }

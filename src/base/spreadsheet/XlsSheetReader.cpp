@@ -1,5 +1,6 @@
 #include "base/spreadsheet/XlsSheetReader.h"
 
+#include "base/foundation/StringFormat.h"
 #include "base/spreadsheet/BiffData.h"
 #include "base/spreadsheet/BiffRecordReader.h"
 #include "base/spreadsheet/QxSheetFormat.h"
@@ -255,8 +256,7 @@ private:
         for (int column = 1; column <= columns; ++column) {
             for (int row = 1; row <= rows; ++row) {
                 const auto found = values.constFind(key(row - 1, column - 1));
-                dictionary.setText(
-                    SheetDictionary::cellKey(number, column, row), found == values.cend() ? u""_s : cellText(*found));
+                dictionary.setCellText(number, column, row, found == values.cend() ? u""_s : cellText(*found));
             }
         }
         return true;
@@ -375,17 +375,14 @@ private:
         case CellKind::Text:
             return cell.text;
         case CellKind::Flag:
-            return cell.number != 0 ? u"yes"_s : u"no"_s;
+            return Qx::stringWithBool(cell.number != 0);
         case CellKind::Error:
             return QString::number(qint64(cell.number));
         case CellKind::Number:
             break;
         }
-        const QString text = QxSheetFormat::generalNumber(cell.number);
         const int format = cell.xf < formatOfXf.size() ? formatOfXf[cell.xf] : 0;
-        if (format <= 0)
-            return text;
-        return QxSheetFormat::stringWithString(text, format, formats.value(format), dateSystem);
+        return QxSheetFormat::numberCell(cell.number, format, formats.value(format), dateSystem);
     }
 
     QByteArrayView stream;

@@ -356,19 +356,11 @@ private:
 
     QString numberText(const QString &stored, QStringView style) const
     {
-        bool ok = false;
-        const double number = stored.toDouble(&ok);
-        if (!ok)
-            return stored;
-        const QString text = QxSheetFormat::generalNumber(number);
-        if (style.isEmpty())
-            return text;
-        const int index = style.toInt();
+        const int index = style.isEmpty() ? -1 : style.toInt();
         const int format
             = index >= 0 && index < context.styles.formatOfStyle.size() ? context.styles.formatOfStyle[index] : 0;
-        if (format <= 0)
-            return text;
-        return QxSheetFormat::stringWithString(text, format, context.styles.formats.value(format), context.dateSystem);
+        return QxSheetFormat::numberCell(stored, format, context.styles.formats.value(format), context.dateSystem)
+            .value_or(stored);
     }
 
     int number;

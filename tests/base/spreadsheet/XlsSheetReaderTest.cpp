@@ -5,7 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +20,40 @@ namespace {
 class XlsSheet : public SheetFixtures::EnglishLocale
 {
 };
+
+QByteArray record(quint16 type, const QByteArray &data)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint16>(type, bytes.data());
+    qToLittleEndian<quint16>(quint16(data.size()), bytes.data() + 2);
+    return bytes + data;
+}
+
+// Globals of a BIFF8 workbook (or of the given version) from a BOF record, then the given records.
+QByteArray workbookStream(const QByteArray &records, quint16 version = 0x0600)
+{
+    QByteArray bof(16, '\0');
+    qToLittleEndian<quint16>(version, bof.data());
+    qToLittleEndian<quint16>(0x0005, bof.data() + 2);
+    return record(0x0809, bof) + records + record(0x000A, {});
+}
+
+// An OLE2 container written with libgsf's own writer, holding one "Workbook" stream; closing the container
+// closes its file.
+QString containerWith(const QString &name, const QByteArray &stream)
+{
+    const QString path = KsTest::appHome() + u'/' + name;
+    GsfOutput *sink = gsf_output_stdio_new(QFile::encodeName(path).constData(), nullptr);
+    GsfOutfile *container = gsf_outfile_msole_new(sink);
+    GsfOutput *child = gsf_outfile_new_child(container, "Workbook", FALSE);
+    gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8 *>(stream.constData()));
+    gsf_output_close(child);
+    gsf_output_close(GSF_OUTPUT(container));
+    g_object_unref(child);
+    g_object_unref(container);
+    g_object_unref(sink);
+    return path;
+}
 
 const QString sampleFolder = u"/usr/share/doc/libspreadsheet-parseexcel-perl/examples/sample/Excel/"_s;
 
@@ -135,4 +173,25 @@ TEST_F(XlsSheet, ADamagedOrForeignFileGivesNoSheets)
         EXPECT_EQ(read.dictionary->size(), 1);
     }
     EXPECT_EQ(XlsSheetReader::read(KsTest::appHome() + u"/missing.xls"_s).dictionary->text(u"sheetCount"_s), u"0"_s);
+}
+
+TEST_F(XlsSheet, EncryptedOrOlderWorkbooksFailAndAWrongSheetOffsetReadsNothing)
+{
+    const QByteArray filePass = record(0x002F, QByteArray::fromHex("0100010000000000"));
+    for (const QString &path : { containerWith(u"encrypted.xls"_s, workbookStream(filePass)),
+             containerWith(u"biff4.xls"_s, workbookStream({}, 0x0400)) }) {
+        const SheetRead read = XlsSheetReader::read(path);
+        EXPECT_FALSE(read.loaded) << path.toStdString();
+        EXPECT_EQ(read.dictionary->text(u"sheetCount"_s), u"0"_s);
+    }
+
+    // A sheet entry that points past the end of the stream.
+    const QByteArray sheet = record(0x0085,
+        QByteArray::fromHex("0000ffff0000"
+                            "0100")
+            + "S");
+    const SheetRead read = XlsSheetReader::read(containerWith(u"offset.xls"_s, workbookStream(sheet)));
+    ASSERT_TRUE(read.loaded);
+    expectCells(*read.dictionary,
+        { { "sheetCount", u"1"_s }, { "sheet:1", u"S"_s }, { "col:1", u"0"_s }, { "row:1", u"0"_s } });
 }
