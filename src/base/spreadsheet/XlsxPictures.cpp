@@ -1,15 +1,15 @@
 #include "base/spreadsheet/XlsxPictures.h"
 
+#include "base/foundation/FileOperations.h"
 #include "base/foundation/PlainFileName.h"
 #include "base/spreadsheet/XlsxRelationships.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QXmlStreamReader>
 
-Q_LOGGING_CATEGORY(lcXlsxPictures, "kesto.sheet.xlsx")
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -91,19 +91,6 @@ QList<QxExcelImage> readImages(const QString &path)
     return images;
 }
 
-// Replaces an older file of that name, as a picture of the same workbook read again.
-bool movePicture(const QString &source, const QString &target)
-{
-    if (!QFileInfo(source).isFile() || !QDir().mkpath(QFileInfo(target).path()))
-        return false;
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return false;
-    if (QFile::rename(source, target))
-        return true;
-    qCWarning(lcXlsxPictures).noquote() << "移动文件失败，原因：" << source << target;
-    return false;
-}
-
 } // namespace
 
 void XlsxPictures::place(const QString &folder, const QHash<QString, int> &sheetOfDrawing, const QString &imageFolder,
@@ -126,8 +113,10 @@ void XlsxPictures::place(const QString &folder, const QHash<QString, int> &sheet
             const QString pictureName = workbookName + u'.' + mediaName;
             if (!Qx::isPlainFileName(mediaName) || !Qx::isPlainFileName(pictureName))
                 continue;
+            // An older picture of that name, from the same workbook read before, is replaced.
             if (!imageFolder.isEmpty())
-                movePicture(folder + u"/xl/media/"_s + mediaName, imageFolder + u'/' + pictureName);
+                std::ignore
+                    = Qx::moveFileToPath(folder + u"/xl/media/"_s + mediaName, imageFolder + u'/' + pictureName);
             dictionary.setText(SheetDictionary::cellKey(sheet, image.col, image.row), pictureName);
         }
     }
