@@ -196,9 +196,9 @@ bool QxExcel::createXLSXDictionary()
 {
     if (unzipPathValue.isEmpty())
         return false;
-    const SheetRead read = XlsxSheetReader::readUnpacked(unzipPathValue, imageBasePathValue);
+    SheetRead read = XlsxSheetReader::readUnpacked(unzipPathValue, imageBasePathValue);
     if (read.dictionary)
-        excelDt = std::make_shared<const SheetDictionary>(*read.dictionary);
+        excelDt = std::make_shared<const SheetDictionary>(std::move(*read.dictionary));
     return read.loaded;
 }
 

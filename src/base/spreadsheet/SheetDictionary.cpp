@@ -174,7 +174,7 @@ SheetDictionary &SheetDictionary::operator=(SheetDictionary &&other) noexcept
     return *this;
 }
 
-void SheetDictionary::append(QString text, qint32 other)
+void SheetDictionary::append(qsizetype keyStart, QString text, qint32 other)
 {
     entries.push_back({ quint32(keyStart), quint32(keys.size() - keyStart), std::move(text), other });
     sorted = false;
@@ -182,30 +182,30 @@ void SheetDictionary::append(QString text, qint32 other)
 
 void SheetDictionary::setText(const QString &key, const QString &text)
 {
-    keyStart = keys.size();
+    const qsizetype keyStart = keys.size();
     appendUtf8(keys, key);
-    append(text);
+    append(keyStart, text);
 }
 
 void SheetDictionary::setCellText(int sheet, int column, int row, const QString &text)
 {
-    keyStart = keys.size();
+    const qsizetype keyStart = keys.size();
     keys += "cell:";
     keys += QByteArray::number(sheet);
     keys += '_';
     keys += columnLetters(column);
     keys += QByteArray::number(row);
-    append(text);
+    append(keyStart, text);
 }
 
 void SheetDictionary::setCellText(int sheet, QStringView reference, const QString &text)
 {
-    keyStart = keys.size();
+    const qsizetype keyStart = keys.size();
     keys += "cell:";
     keys += QByteArray::number(sheet);
     keys += '_';
     appendUtf8(keys, reference);
-    append(text);
+    append(keyStart, text);
 }
 
 void SheetDictionary::setValue(const QString &key, const QVariant &value)
@@ -214,10 +214,10 @@ void SheetDictionary::setValue(const QString &key, const QVariant &value)
         setText(key, value.toString());
         return;
     }
-    keyStart = keys.size();
+    const qsizetype keyStart = keys.size();
     appendUtf8(keys, key);
     others.append(value);
-    append({}, qint32(others.size() - 1));
+    append(keyStart, {}, qint32(others.size() - 1));
 }
 
 void SheetDictionary::reserve(qsizetype count)

@@ -67,7 +67,8 @@ private:
         qint32 other = -1;
     };
 
-    void append(QString text, qint32 other = -1);
+    // Adds the entry whose key was just written to keys from keyStart on.
+    void append(qsizetype keyStart, QString text, qint32 other = -1);
     std::string_view keyOf(const Entry &entry) const;
     const Entry *find(const QString &key) const;
     void sortOnce() const;
@@ -76,7 +77,6 @@ private:
     QByteArray keys;
     mutable std::vector<Entry> entries;
     QList<QVariant> others;
-    qsizetype keyStart = 0;
     mutable std::atomic<bool> sorted { true };
     mutable QMutex sorting;
 };

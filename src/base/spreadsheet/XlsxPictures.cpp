@@ -117,7 +117,7 @@ void XlsxPictures::place(const QString &folder, const QHash<QString, int> &sheet
             if (!imageFolder.isEmpty())
                 std::ignore
                     = Qx::moveFileToPath(folder + u"/xl/media/"_s + mediaName, imageFolder + u'/' + pictureName);
-            dictionary.setText(SheetDictionary::cellKey(sheet, image.col, image.row), pictureName);
+            dictionary.setCellText(sheet, image.col, image.row, pictureName);
         }
     }
 }

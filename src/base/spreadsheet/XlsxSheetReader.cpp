@@ -17,6 +17,7 @@ namespace {
 
 constexpr int maxColumns = 16384;
 constexpr int maxRows = 1048576;
+constexpr qsizetype maxReferenceLength = 16;
 
 // Texts in these parts write characters that XML cannot hold as "_x000D_", and "_" itself as "_x005F_".
 QString withoutEscapes(const QString &text)
@@ -215,7 +216,6 @@ public:
         , context(context)
         , dictionary(dictionary)
         , cells(cells)
-        , keyPrefix(SheetDictionary::cellKey(number, QString()))
     { }
 
     // False when the workbook holds more cells than a load may.
@@ -299,7 +299,8 @@ private:
                 continue;
             }
             const QXmlStreamAttributes attributes = xml.attributes();
-            QString reference = attributes.value(QLatin1StringView("r")).toString();
+            QStringView reference = attributes.value(QLatin1StringView("r"));
+            QString builtReference;
             int cellRow = row;
             if (const auto position = parseReference(reference)) {
                 column = position->first;
@@ -307,14 +308,17 @@ private:
             } else {
                 column = std::min(column + 1, maxColumns);
             }
-            if (reference.isEmpty())
-                reference = columnLetters(column) + QString::number(cellRow);
+            // "XFD1048576" is the longest reference a sheet can have; a longer one is damage.
+            if (reference.isEmpty() || reference.size() > maxReferenceLength) {
+                builtReference = columnLetters(column) + QString::number(cellRow);
+                reference = builtReference;
+            }
             const auto value = cellValue(xml, attributes);
             if (!value)
                 continue;
             if (++cells > SheetLimits::maxCells)
                 return false;
-            dictionary.setText(keyPrefix + reference, *value);
+            dictionary.setCellText(number, reference, *value);
             storedCells = true;
             columns = std::max(columns, column);
             rowCount = std::max(rowCount, cellRow);
@@ -367,7 +371,6 @@ private:
     const Context &context;
     SheetDictionary &dictionary;
     qsizetype &cells;
-    const QString keyPrefix;
     bool hasDimension = false;
     bool storedCells = false;
     int columns = 0;
