@@ -52,41 +52,62 @@ bool needsEscape(char16_t c)
     return c < 0x20 || c == u'"' || c == u'\\';
 }
 
-void appendJsonString(QByteArray &out, QStringView text)
+void appendEscapedJsonString(QByteArray &out, QStringView text)
 {
-    out += '"';
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return needsEscape(c.unicode()); })) {
-        appendUtf8(out, text);
-    } else {
-        QString escaped;
-        escaped.reserve(text.size() + 8);
-        for (const QChar c : text) {
-            switch (c.unicode()) {
-            case u'"':
-                escaped += u"\\\""_s;
-                break;
-            case u'\\':
-                escaped += u"\\\\"_s;
-                break;
-            case u'\n':
-                escaped += u"\\n"_s;
-                break;
-            case u'\r':
-                escaped += u"\\r"_s;
-                break;
-            case u'\t':
-                escaped += u"\\t"_s;
-                break;
-            default:
-                if (c.unicode() < 0x20)
-                    escaped += u"\\u00"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-                else
-                    escaped += c;
-            }
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            escaped += u"\\\""_s;
+            break;
+        case u'\\':
+            escaped += u"\\\\"_s;
+            break;
+        case u'\n':
+            escaped += u"\\n"_s;
+            break;
+        case u'\r':
+            escaped += u"\\r"_s;
+            break;
+        case u'\t':
+            escaped += u"\\t"_s;
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                escaped += u"\\u00"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+            else
+                escaped += c;
         }
-        appendUtf8(out, escaped);
     }
     out += '"';
+    out += escaped.toUtf8();
+    out += '"';
+}
+
+// Most texts of a sheet are plain ASCII, which is copied as it is in one pass.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() + 2);
+    char *to = out.data() + start;
+    *to++ = '"';
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 || needsEscape(unit)) {
+            out.resize(start);
+            if (std::none_of(text.begin(), text.end(), [](QChar other) { return needsEscape(other.unicode()); })) {
+                out += '"';
+                out += text.toUtf8();
+                out += '"';
+            } else {
+                appendEscapedJsonString(out, text);
+            }
+            return;
+        }
+        *to++ = char(unit);
+    }
+    *to = '"';
 }
 
 void appendJsonKey(QByteArray &out, std::string_view key)
