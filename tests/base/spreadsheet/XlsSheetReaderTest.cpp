@@ -173,6 +173,10 @@ TEST_F(XlsSheet, ADamagedOrForeignFileGivesNoSheets)
         EXPECT_EQ(read.dictionary->size(), 1);
     }
     EXPECT_EQ(XlsSheetReader::read(KsTest::appHome() + u"/missing.xls"_s).dictionary->text(u"sheetCount"_s), u"0"_s);
+    // Found by fuzzing: a container whose directory is damaged.
+    const SheetRead damaged = XlsSheetReader::read(SheetFixtures::path(u"damaged-directory.xls"_s));
+    EXPECT_FALSE(damaged.loaded);
+    EXPECT_EQ(damaged.dictionary->text(u"sheetCount"_s), u"0"_s);
 }
 
 TEST_F(XlsSheet, EncryptedOrOlderWorkbooksFailAndAWrongSheetOffsetReadsNothing)
