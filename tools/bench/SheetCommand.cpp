@@ -34,6 +34,9 @@ int sheetCommand(const QStringList &arguments)
     std::fflush(stdout);
     std::fprintf(stderr, "sheet: %lld entries, read %lld ms, json %lld ms\n", qlonglong(dictionary->size()),
         qlonglong(readMs), qlonglong(jsonMs));
+    // The process ends here and its memory with it: freeing half a million cells one by one is no part of
+    // the workload.
+    new std::shared_ptr<const SheetDictionary>(dictionary);
     return 0;
 }
 

@@ -100,18 +100,34 @@ icu::Locale icuLocale(const QLocale &locale)
 
 // ICU formatters are costly to make and not to be shared between threads: each thread keeps a few, for
 // the language in use.
+// Counts the times a thread's formatters were thrown away, so that nothing remembered from one of them is
+// taken for another made at the same address.
+thread_local quint64 formatterGeneration = 0;
+
 template<typename Formatter, typename Make> Formatter *cachedFormatter(const QString &pattern, Make make)
 {
     thread_local std::unordered_map<QString, std::unique_ptr<Formatter>> cache;
     thread_local QLocale language = QLocale::c();
     if (const QLocale current; current != language) {
         cache.clear();
+        ++formatterGeneration;
         language = current;
     }
-    if (auto found = cache.find(pattern); found != cache.end())
-        return found->second.get();
-    if (cache.size() > 64)
+    // Cells of one column ask for the same pattern, the very same text, again and again.
+    thread_local QString lastPattern;
+    thread_local Formatter *lastFormatter = nullptr;
+    thread_local quint64 lastGeneration = 0;
+    if (lastFormatter && lastGeneration == formatterGeneration && lastPattern.isSharedWith(pattern))
+        return lastFormatter;
+    if (auto found = cache.find(pattern); found != cache.end()) {
+        lastPattern = pattern;
+        lastGeneration = formatterGeneration;
+        return lastFormatter = found->second.get();
+    }
+    if (cache.size() > 64) {
         cache.clear();
+        ++formatterGeneration;
+    }
     return cache.emplace(pattern, make(icuLocale(language))).first->second.get();
 }
 
@@ -142,9 +158,24 @@ std::optional<QString> dateWithPattern(const QDateTime &date, const QString &pat
     });
     if (!formatter)
         return std::nullopt;
+    // A column of dates repeats its days: the texts of recent ones are remembered.
+    struct Remembered
+    {
+        const void *formatter = nullptr;
+        quint64 generation = 0;
+        qint64 msecs = 0;
+        QString text;
+    };
+    thread_local std::vector<Remembered> remembered(1024);
+    const qint64 msecs = date.toMSecsSinceEpoch();
+    const quint64 hash = (quint64(msecs / 1000) ^ quint64(quintptr(formatter))) * 0x9E3779B97F4A7C15ull;
+    Remembered &slot = remembered[size_t(hash >> 54)];
+    if (slot.formatter == formatter && slot.generation == formatterGeneration && slot.msecs == msecs)
+        return slot.text;
     icu::UnicodeString out;
-    formatter->format(UDate(date.toMSecsSinceEpoch()), out);
-    return Qx::fromIcu(out);
+    formatter->format(UDate(msecs), out);
+    slot = { formatter, formatterGeneration, msecs, Qx::fromIcu(out) };
+    return slot.text;
 }
 
 // ---- Dates -------------------------------------------------------------------------------------------
@@ -603,11 +634,19 @@ CustomFormat compile(const QString &formatValue)
 const CustomFormat &compiledFormat(const QString &formatValue)
 {
     thread_local std::unordered_map<QString, CustomFormat> cache;
-    if (auto found = cache.find(formatValue); found != cache.end())
-        return found->second;
-    if (cache.size() > 256)
-        cache.clear();
-    return cache.emplace(formatValue, compile(formatValue)).first->second;
+    thread_local QString lastText;
+    thread_local const CustomFormat *last = nullptr;
+    if (last && lastText.isSharedWith(formatValue))
+        return *last;
+    auto found = cache.find(formatValue);
+    if (found == cache.end()) {
+        if (cache.size() > 256)
+            cache.clear();
+        found = cache.emplace(formatValue, compile(formatValue)).first;
+    }
+    lastText = formatValue;
+    last = &found->second;
+    return *last;
 }
 
 QString custom(const QString &text, double value, const QString &formatValue, QxDateSystem system)

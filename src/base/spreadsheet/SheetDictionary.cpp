@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <charconv>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,21 @@ void appendUtf8(QByteArray &out, QStringView text)
         return;
     }
     out += text.toUtf8();
+}
+
+void appendNumber(QByteArray &out, int number)
+{
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, written.ptr - digits);
+}
+
+// "cell:1_", without a text made for each cell.
+void appendCellPrefix(QByteArray &out, int sheet)
+{
+    out += "cell:";
+    appendNumber(out, sheet);
+    out += '_';
 }
 
 bool needsEscape(char16_t c)
@@ -211,20 +227,16 @@ void SheetDictionary::setText(const QString &key, const QString &text)
 void SheetDictionary::setCellText(int sheet, int column, int row, const QString &text)
 {
     const qsizetype keyStart = keys.size();
-    keys += "cell:";
-    keys += QByteArray::number(sheet);
-    keys += '_';
+    appendCellPrefix(keys, sheet);
     keys += columnLetters(column);
-    keys += QByteArray::number(row);
+    appendNumber(keys, row);
     append(keyStart, text);
 }
 
 void SheetDictionary::setCellText(int sheet, QStringView reference, const QString &text)
 {
     const qsizetype keyStart = keys.size();
-    keys += "cell:";
-    keys += QByteArray::number(sheet);
-    keys += '_';
+    appendCellPrefix(keys, sheet);
     appendUtf8(keys, reference);
     append(keyStart, text);
 }
@@ -241,10 +253,10 @@ void SheetDictionary::setValue(const QString &key, const QVariant &value)
     append(keyStart, {}, qint32(others.size() - 1));
 }
 
-void SheetDictionary::reserve(qsizetype count)
+void SheetDictionary::reserveMore(qsizetype count)
 {
-    entries.reserve(size_t(count));
-    keys.reserve(count * 14);
+    entries.reserve(entries.size() + size_t(std::max<qsizetype>(count, 0)));
+    keys.reserve(keys.size() + count * 14);
 }
 
 std::string_view SheetDictionary::keyOf(const Entry &entry) const
@@ -261,23 +273,39 @@ void SheetDictionary::sortOnce() const
     if (sorted.load(std::memory_order_relaxed))
         return;
     // Sorting small plain records and moving each entry once is much cheaper than sorting the entries.
+    // The first sixteen bytes, as two numbers, hold all of a key such as "cell:1_AB12345".
     struct Order
     {
+        quint64 head;
+        quint64 next;
         std::string_view key;
         quint32 index;
     };
+    const auto bytesAt = [](std::string_view key, size_t from) {
+        quint64 value = 0;
+        for (size_t i = from; i < from + 8; ++i)
+            value = value << 8 | (i < key.size() ? uchar(key[i]) : 0);
+        return value;
+    };
     std::vector<Order> order;
     order.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order.push_back({ keyOf(entries[i]), quint32(i) });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view key = keyOf(entries[i]);
+        order.push_back({ bytesAt(key, 0), bytesAt(key, 8), key, quint32(i) });
+    }
     std::sort(order.begin(), order.end(), [](const Order &a, const Order &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
         const int compared = a.key.compare(b.key);
         return compared < 0 || (compared == 0 && a.index < b.index);
     });
     std::vector<Entry> unique;
     unique.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i + 1 < order.size() && order[i + 1].key == order[i].key)
+        if (i + 1 < order.size() && order[i + 1].head == order[i].head && order[i + 1].next == order[i].next
+            && order[i + 1].key == order[i].key)
             continue;
         unique.push_back(std::move(entries[order[i].index]));
     }
@@ -380,7 +408,7 @@ std::optional<SheetDictionary> SheetDictionary::fromJson(const QByteArray &json)
     if (!object)
         return std::nullopt;
     SheetDictionary dictionary;
-    dictionary.reserve(object->size());
+    dictionary.reserveMore(object->size());
     for (auto it = object->cbegin(); it != object->cend(); ++it)
         dictionary.setValue(it.key(), it.value());
     return dictionary;

@@ -41,7 +41,8 @@ public:
     void setCellText(int sheet, int column, int row, const QString &text);
     void setCellText(int sheet, QStringView reference, const QString &text);
     void setValue(const QString &key, const QVariant &value);
-    void reserve(qsizetype entries);
+    // Room for this many more entries.
+    void reserveMore(qsizetype entries);
 
     bool isEmpty() const;
     qsizetype size() const;

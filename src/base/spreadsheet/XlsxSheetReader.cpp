@@ -18,6 +18,8 @@ namespace {
 constexpr int maxColumns = 16384;
 constexpr int maxRows = 1048576;
 constexpr qsizetype maxReferenceLength = 16;
+// Room made for cells from a dimension, which only claims them.
+constexpr qsizetype reservedCells = 1'000'000;
 
 // Texts in these parts write characters that XML cannot hold as "_x000D_", and "_" itself as "_x005F_".
 QString withoutEscapes(const QString &text)
@@ -263,6 +265,7 @@ private:
                 hasDimension = true;
                 columns = std::max(columns, corner->first);
                 rowCount = std::max(rowCount, corner->second);
+                dictionary.reserveMore(std::min(qsizetype(columns) * rowCount, reservedCells));
             }
         }
     }
