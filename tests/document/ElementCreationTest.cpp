@@ -157,6 +157,16 @@ TEST_F(LabelEditing, ACopiedTableHasItsOwnCellsAndACopiedCellIsFree)
     EXPECT_EQ(free->content(), u"C"_s);
 }
 
+TEST_F(LabelEditing, ACellMadeLaterReachesTheLabel)
+{
+    auto *table = place<KsTable>({ 2, 2, 26, 11.5 }, std::make_unique<KsTable>());
+    table->addCell(KsTable::emptyCell(), 3, 1);
+    int changes = 0;
+    label.didChangedLabelHandler([&changes](bool) { ++changes; });
+    table->cellWithRow(3, 1)->setContent(u"X"_s);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(LabelEditing, DeletingSelectsTheTopmostElementLeft)
 {
     auto *bottom = place({ 1, 1, 5, 5 });

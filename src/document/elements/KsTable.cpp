@@ -2,6 +2,7 @@
 
 #include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+#include "document/label/KsLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +57,11 @@ void KsTable::addCell(std::unique_ptr<KsText> cell, int row, int col)
     cell->setParentTable(this);
     cell->setLabel(label());
     cell->initClassTypeAndAddObserver();
+    KsText *added = cell.get();
     m_cells[{ row, col }] = std::move(cell);
+    // A cell made for a table on a label hears the label's handlers like the others.
+    if (KsLabel *owner = label())
+        owner->addCellChild(*added);
 }
 
 KsText *KsTable::cellWithRow(int row, int col) const
@@ -113,8 +118,8 @@ KsText *KsTable::cellWithPoint(QPointF point) const
         if (row >= r1 && row <= r2 && col >= c1 && col <= c2)
             return cellWithRow(r1, c1);
     }
-    const bool wellInside = point.y() >= top + 1 && point.y() <= bottom - 1 && point.x() >= left + 1
-        && point.x() <= right - 1;
+    const bool wellInside
+        = point.y() >= top + 1 && point.y() <= bottom - 1 && point.x() >= left + 1 && point.x() <= right - 1;
     return wellInside ? cellWithRow(row, col) : nullptr;
 }
 
