@@ -1,5 +1,6 @@
 #include "LabelEditing.h"
 #include "document/elements/KsTable.h"
+#include "document/elements/KsText.h"
 #include "document/elements/KsTime.h"
 #include "support/KsTest.h"
 
@@ -108,6 +109,10 @@ TEST_F(Touch, ClicksInAMultipleSelectionToggleAndKeepCellsApart)
     EXPECT_EQ(label.selectedChildren(), (QList<KsRectObject *> { table->cellWithRow(1, 2), table->cellWithRow(1, 3) }));
     label.handleClickOnceWithPoint({ 42, 3 });
     EXPECT_EQ(label.selectedChildren(), QList<KsRectObject *> { box });
+    label.handleClickOnceWithPoint({ 13, 5 });
+    auto *text = place<KsText>({ 40, 20, 10, 4 });
+    label.handleClickOnceWithPoint({ 42, 22 });
+    EXPECT_EQ(label.selectedChildren(), QList<KsRectObject *> { text });
 
     bool askedForContent = false;
     label.didChangedLabelHandler([&askedForContent](bool editContent) { askedForContent = editContent; });

@@ -79,10 +79,10 @@ void KsHandleTouchLabel::handleClickOnceWithPoint(QPointF point)
         deselectAllChildrenAndRedraw();
         return;
     }
-    // Cells and free elements are not chosen together; a plain text keeps the chosen cells.
+    // Cells and free elements, plain texts included, are not chosen together: a move or a group edit would
+    // otherwise tear cells out of their grid.
     for (KsRectObject *selected : selectedChildren()) {
-        const bool apart = isCell(element) ? !isCell(selected) : !qobject_cast<KsText *>(element) && isCell(selected);
-        if (apart)
+        if (isCell(selected) != isCell(element))
             deselectChild(selected);
     }
     if (element->isSelected())
