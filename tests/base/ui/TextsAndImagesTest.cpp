@@ -42,7 +42,8 @@ void scan(const QString &source, const QString &where, Uses &uses)
         uses.texts[captured(match, 3) + u'/' + captured(match, 1)].append(where);
     // Only a file that defines such a helper over the tables reads texts through text(); elsewhere, such as
     // in the label file's readers, text() means something else.
-    static const QRegularExpression helperDefinition(uR"re(stringForKey\(\s*key\s*,\s*u"KsCommon"_s\s*\))re"_s);
+    static const QRegularExpression helperDefinition(
+        uR"re(stringForKey\(\s*key\s*,\s*(?:u"KsCommon"_s|QStringLiteral\("KsCommon"\))\s*\))re"_s);
     if (source.contains(helperDefinition)) {
         for (const auto &match : helper.globalMatch(source))
             uses.texts[u"KsCommon/"_s + captured(match, 1)].append(where);
@@ -144,6 +145,7 @@ TEST(TextsAndImages, EveryTextTheCodeUsesIsTranslatedWithItsArgumentsAndEveryIma
     const Uses uses = usesInSources();
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/无"_s)) << "the scan finds the texts of the placeholder row";
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/减少"_s)) << "and those read through a text() helper";
+    ASSERT_TRUE(uses.texts.contains(u"KsCommon/已经将字体文件复制到本地Font目录下"_s)) << "in either literal form";
     ASSERT_TRUE(uses.images.contains(u"insert_Scan"_s));
     EXPECT_THAT(missingTexts(uses), IsEmpty());
     for (const QString &language : languages)
