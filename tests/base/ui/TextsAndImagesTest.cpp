@@ -147,6 +147,7 @@ TEST(TextsAndImages, EveryTextTheCodeUsesIsTranslatedWithItsArgumentsAndEveryIma
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/减少"_s)) << "and those read through a text() helper";
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/已经将字体文件复制到本地Font目录下"_s)) << "in either literal form";
     ASSERT_TRUE(uses.images.contains(u"insert_Scan"_s));
+    ASSERT_TRUE(uses.images.contains(u"QxCommon.bundle/error-white.png"_s)) << "and the HUD's marks";
     EXPECT_THAT(missingTexts(uses), IsEmpty());
     for (const QString &language : languages)
         EXPECT_THAT(argumentMismatches(translations(language)), IsEmpty()) << language.toStdString();
