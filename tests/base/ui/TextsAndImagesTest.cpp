@@ -1,11 +1,11 @@
 #include "base/ui/QxIcon.h"
+#include "support/KsTranslationSource.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,28 +65,6 @@ Uses usesInSources()
     return uses;
 }
 
-// (table/key) -> translation, as written in a translation source.
-QMap<QString, QString> translations(const QString &fileName)
-{
-    QFile file(QDir(QStringLiteral(KESTO_TRANSLATIONS_DIR)).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QMap<QString, QString> texts;
-    QString table, key;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == "name"_L1)
-            table = xml.readElementText();
-        else if (xml.name() == "source"_L1)
-            key = xml.readElementText();
-        else if (xml.name() == "translation"_L1)
-            texts.insert(table + u'/' + key, xml.readElementText());
-    }
-    return texts;
-}
-
 // The format arguments of a text, in order of appearance: Qt's %1 to %99 and the printf-like ones (%@, %d,
 // %ld, %.1f ...); "%%" is a percent sign.
 QStringList formatArguments(const QString &text)
@@ -108,7 +86,7 @@ QStringList missingTexts(const Uses &uses)
 {
     QStringList missing;
     for (const QString &language : languages) {
-        const auto texts = translations(language);
+        const auto texts = KsTest::translationSource(language);
         for (auto use = uses.texts.begin(); use != uses.texts.end(); ++use) {
             if (texts.value(use.key()).isEmpty())
                 missing.append(language + u": "_s + use.key() + u" ("_s + use->first() + u')');
@@ -150,7 +128,7 @@ TEST(TextsAndImages, EveryTextTheCodeUsesIsTranslatedWithItsArgumentsAndEveryIma
     ASSERT_TRUE(uses.images.contains(u"QxCommon.bundle/error-white.png"_s)) << "and the HUD's marks";
     EXPECT_THAT(missingTexts(uses), IsEmpty());
     for (const QString &language : languages)
-        EXPECT_THAT(argumentMismatches(translations(language)), IsEmpty()) << language.toStdString();
+        EXPECT_THAT(argumentMismatches(KsTest::translationSource(language)), IsEmpty()) << language.toStdString();
     EXPECT_THAT(missingImages(uses), IsEmpty());
 }
 
