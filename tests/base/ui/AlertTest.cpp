@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QShortcut>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -166,4 +167,33 @@ TEST_F(Alerts, AnActionSheetTakesTheKeyboardAtItsFirstChoiceAndTabFollowsTheEye)
         driver.press(Qt::Key_Tab);
     }
     EXPECT_THAT(visited, ElementsAre(u"alertButton1"_s, u"alertButton2"_s, u"alertButton0"_s, u"alertButton1"_s));
+}
+
+TEST_F(Alerts, TheScreensShortcutsWaitWhileAnAlertIsUpButItsFieldKeepsItsOwnKeys)
+{
+    int saves = 0;
+    auto *save = new QShortcut(QKeySequence::Save, &driver.window());
+    QObject::connect(save, &QShortcut::activated, [&saves] { ++saves; });
+    int selectAlls = 0;
+    auto *selectAll = new QShortcut(QKeySequence::SelectAll, &driver.window());
+    QObject::connect(selectAll, &QShortcut::activated, [&selectAlls] { ++selectAlls; });
+    screen->showAlertViewWithTitle(u"Rename"_s, QString(), u"Shelf 12"_s, QString(), QxKeyboardType::Default,
+        u"Cancel"_s, u"OK"_s, [this](const QString &text) { ran.append(text); });
+    driver.settle();
+
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0);
+    driver.press(Qt::Key_End);
+    driver.press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectAlls, 0);
+    EXPECT_EQ(driver.find<QLineEdit>(u"alertField0"_s)->selectedText(), u"Shelf 12"_s) << "the field selected all";
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0) << "nor on the alert's buttons";
+
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    EXPECT_FALSE(driver.alert().shown);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
 }
