@@ -345,7 +345,8 @@ int main(int argc, char *argv[])
         QxKeyboardType::EmailAddress, u"secret"_s, u"Password"_s, QxKeyboardType::Password, text(u"取消"_s),
         text(u"确定"_s), {});
     gallery.shoot(u"13-alert-two-fields"_s);
-    list->showActionSheetWithTitle(QString(), QString(), text(u"取消"_s), u"Camera"_s, {}, u"Picture file"_s, {});
+    list->showActionSheetWithTitle(QString(), QString(), text(u"取消"_s), u"Camera"_s, {},
+        u"A picture file from a folder of this computer or from a removable drive"_s, {});
     gallery.shoot(u"14-sheet-2"_s);
     list->showActionSheetWithTitle(u"Share"_s, u"How should the label be shared?"_s, text(u"取消"_s), u"Save a copy"_s,
         {}, u"Open with…"_s, {}, u"Export as picture"_s, {}, u"Print"_s, {});

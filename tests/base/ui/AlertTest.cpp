@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <gmock/gmock.h>
@@ -196,4 +197,32 @@ TEST_F(Alerts, TheScreensShortcutsWaitWhileAnAlertIsUpButItsFieldKeepsItsOwnKeys
     EXPECT_FALSE(driver.alert().shown);
     driver.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Alerts, ALongButtonTitleIsShownWholeInTheNarrowestWindow)
+{
+    driver.window().resize(400, 640);
+    driver.settle();
+    const QStringList titles { u"Save the label as a new template in the cloud library for everyone"_s,
+        u"将标签另存为云端模板库中的新模板，供所有同事使用"_s };
+    for (const bool sheet : { false, true }) {
+        if (sheet)
+            screen->showActionSheetWithTitle(
+                QString(), QString(), u"Cancel"_s, titles[0], {}, titles[1], [this] { ran.append(u"chosen"_s); });
+        else
+            screen->showAlertViewWithTitle(u"Template"_s, QString(), u"Cancel"_s, {}, titles[0], {}, titles[1],
+                [this] { ran.append(u"chosen"_s); });
+        driver.settle();
+        EXPECT_THAT(driver.alert().buttons, ElementsAre(u"Cancel"_s, titles[0], titles[1]));
+        for (const QPushButton *button : driver.window().findChildren<QPushButton *>()) {
+            if (!button->isVisible() || !button->objectName().startsWith(u"alertButton"_s))
+                continue;
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->accessibleName().toStdString();
+            EXPECT_LE(button->mapTo(&driver.window(), button->rect().bottomRight()).x(), 400);
+        }
+        driver.pressAlertButton(titles[1]);
+        driver.settle();
+        EXPECT_FALSE(driver.alert().shown);
+    }
+    EXPECT_THAT(ran, ElementsAre(u"chosen"_s, u"chosen"_s));
 }
