@@ -54,6 +54,12 @@ protected:
     void registerClassType() override;
     // The placement rule of resetRect(): the next two offsets inside the print area, with the class's size.
     void placeWithSize(double width, double height);
+    // Both frames at once without a notification, for a size that the element gives itself.
+    void setFramesInPlace(const KsRect &rect)
+    {
+        m_rect = rect;
+        m_tranRect = rect;
+    }
 
 private:
     KsRect m_rect;

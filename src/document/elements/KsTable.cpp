@@ -1,6 +1,12 @@
 #include "document/elements/KsTable.h"
 
+#include "base/foundation/QxUndo.h"
+#include "document/elements/KsTableGrid.h"
+#include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+
+#include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -172,4 +178,149 @@ void KsTable::registerClassType()
 {
     KsRectObject::registerClassType();
     addClassType(KsClassType::Table);
+}
+
+namespace {
+
+QString sizesText(const std::vector<double> &sizes)
+{
+    QStringList texts;
+    for (double size : sizes)
+        texts.append(QString::asprintf("%.3f", size));
+    return texts.join(u',');
+}
+
+int count(const QString &sizes)
+{
+    return sizes.isEmpty() ? 0 : int(sizes.count(u',')) + 1;
+}
+
+// The point in the table's content box (the grid before it is turned), from a point on the label.
+QPointF intoContentBox(QPointF point, const KsRect &frame, int orientation)
+{
+    const double x = point.x();
+    const double y = point.y();
+    switch (orientation) {
+    case 90:
+    case 1:
+        return { y - frame.y, frame.x + frame.width - x };
+    case 180:
+    case 2:
+        return { frame.x + frame.width - x, frame.y + frame.height - y };
+    case 270:
+    case 3:
+        return { frame.y + frame.height - y, x - frame.x };
+    default:
+        return { x - frame.x, y - frame.y };
+    }
+}
+
+bool isQuarterTurn(int orientation)
+{
+    return orientation == 90 || orientation == 1 || orientation == 270 || orientation == 3;
+}
+
+} // namespace
+
+KsText *KsTable::cellWithPoint(QPointF point) const
+{
+    const KsRect &frame = rect();
+    const bool swapped = isQuarterTurn(orientation());
+    const double boxWidth = swapped ? frame.height : frame.width;
+    const double boxHeight = swapped ? frame.width : frame.height;
+    const QPointF at = intoContentBox(point, frame, orientation());
+    const double line = m_lineWidth;
+    const std::vector<double> heights
+        = KsTableGrid::shares(m_rowHeight.split(u','), m_rows, boxHeight - (m_rows + 1) * line);
+    const std::vector<double> widths
+        = KsTableGrid::shares(m_colWidth.split(u','), m_cols, boxWidth - (m_cols + 1) * line);
+    const std::vector<KsTableGrid::Group> groups = KsTableGrid::groups(m_group, m_rows, m_cols);
+    double top = line;
+    for (int r = 1; r <= m_rows; ++r) {
+        const double bottom = top + heights[std::size_t(r - 1)];
+        double left = line;
+        for (int c = 1; c <= m_cols; ++c) {
+            const double right = left + widths[std::size_t(c - 1)];
+            if (top <= at.y() && at.y() <= bottom && left <= at.x() && at.x() <= right) {
+                if (const KsTableGrid::Group *group = KsTableGrid::groupOf(groups, r, c, m_rows, m_cols))
+                    return cellWithRow(group->r1, group->c1);
+                const bool inside
+                    = top + 1 <= at.y() && at.y() <= bottom - 1 && left + 1 <= at.x() && at.x() <= right - 1;
+                return inside ? cellWithRow(r, c) : nullptr;
+            }
+            left = right + line;
+        }
+        top = bottom + line;
+    }
+    return nullptr;
+}
+
+void KsTable::deselectAllCells()
+{
+    for (const auto &[position, cell] : m_cells) {
+        if (cell->isSelected())
+            cell->setIsSelected(false);
+    }
+}
+
+void KsTable::fitSizesToFrame()
+{
+    if (m_fittingCount)
+        return;
+    const QString rowsBefore = m_rowHeight;
+    const QString colsBefore = m_colWidth;
+    if (m_restoredSizes) {
+        std::tie(m_rowHeight, m_colWidth) = *m_restoredSizes;
+        m_restoredSizes.reset();
+    } else {
+        const KsRect &frame = rect();
+        m_rowHeight = sizesText(KsTableGrid::shares(
+            m_rowHeight.split(u','), count(m_rowHeight), frame.height - m_lineWidth * (m_rows + 1)));
+        m_colWidth = sizesText(
+            KsTableGrid::shares(m_colWidth.split(u','), count(m_colWidth), frame.width - m_lineWidth * (m_cols + 1)));
+    }
+    if (m_rowHeight == rowsBefore && m_colWidth == colsBefore)
+        return;
+    // Undoing the frame gives back these very sizes: the frame's own inverse runs after this one and takes
+    // them, where recomputing them from the old frame could differ from the texts of the file.
+    QxUndo::prepareMainWithTarget(
+        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); });
+}
+
+void KsTable::fitSizesToCount(bool isRows)
+{
+    QString &text = isRows ? m_rowHeight : m_colWidth;
+    const int wanted = std::clamp(isRows ? m_rows : m_cols, 0, maxRowsOrCols);
+    QStringList sizes = text.isEmpty() ? QStringList() : text.split(u',');
+    if (sizes.size() == wanted)
+        return;
+    double change = 0;
+    while (sizes.size() < wanted) {
+        const QString last = sizes.isEmpty() ? u"5.000"_s : sizes.last();
+        sizes.append(last);
+        change += m_lineWidth + Ks::realValue(last);
+    }
+    while (sizes.size() > wanted) {
+        change -= m_lineWidth + Ks::realValue(sizes.last());
+        sizes.removeLast();
+    }
+    text = sizes.join(u',');
+    KsRect frame = rect();
+    (isRows ? frame.height : frame.width) += change;
+    // The new frame fits the sizes as they now stand.
+    m_fittingCount = true;
+    setRect(frame);
+    m_fittingCount = false;
+    suppCells();
+}
+
+void KsTable::observeValueForKey(const QString &key)
+{
+    if (key == u"rect"_s)
+        fitSizesToFrame();
+    else if (key == u"rows"_s)
+        fitSizesToCount(true);
+    else if (key == u"cols"_s)
+        fitSizesToCount(false);
+    KsRectObject::observeValueForKey(key);
 }

@@ -1,7 +1,11 @@
 #include "document/elements/KsText.h"
 
+#include "base/foundation/QxLanguage.h"
 #include "document/elements/KsTable.h"
+#include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +97,29 @@ void KsText::resetRect()
 {
     const QSizeF size = textSize(*this);
     placeWithSize(size.width(), size.height());
+}
+
+QString KsText::drawContent() const
+{
+    if (!content().isEmpty())
+        return content();
+    if (contentType() == 2)
+        return u" "_s;
+    return QxLanguage::stringForKey(u"请输入文本内容"_s, u"KsCommon"_s);
+}
+
+double KsText::lineSpaceValue() const
+{
+    if (m_lineSpace == u"1_0"_s)
+        return 0;
+    if (m_lineSpace == u"1_2"_s)
+        return double(0.2f) * fontHeight();
+    if (m_lineSpace == u"1_5"_s)
+        return 0.5 * fontHeight();
+    if (m_lineSpace == u"2_0"_s)
+        return fontHeight();
+    const double value = Ks::realValue(m_lineSpace);
+    return std::isfinite(value) ? value : 0;
 }
 
 void KsText::observeValueForKey(const QString &key)

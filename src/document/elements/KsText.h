@@ -31,6 +31,11 @@ public:
     bool isAutoHeight() const { return m_isAutoHeight; }
     void setIsAutoHeight(bool autoHeight);
 
+    // The text shown and measured: a blank for an empty data cell, the placeholder for other empty texts.
+    QString drawContent() const override;
+    // The extra space between lines in mm that the line-spacing code gives.
+    double lineSpaceValue() const;
+
     // The table whose cell this text is; nullptr for a text of its own.
     KsTable *parentTable() const;
     void setParentTable(KsTable *table);
