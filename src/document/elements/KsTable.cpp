@@ -13,7 +13,9 @@ using namespace Qt::StringLiterals;
 KsTable::KsTable()
     : m_rowHeight(u"5.000,5.000"_s)
     , m_colWidth(u"8.000,8.000,8.000"_s)
-{ }
+{
+    suppCells();
+}
 
 KsTable::~KsTable() = default;
 
@@ -90,8 +92,12 @@ void KsTable::suppCells()
 {
     for (int row = 1; row <= m_rows; ++row) {
         for (int col = 1; col <= m_cols; ++col) {
-            if (!cellWithRow(row, col))
-                addCell(emptyCell(), row, col);
+            if (cellWithRow(row, col))
+                continue;
+            std::unique_ptr<KsText> cell = emptyCell();
+            cell->setHorAlignment(1);
+            cell->setVerAlignment(1);
+            addCell(std::move(cell), row, col);
         }
     }
 }
@@ -160,6 +166,8 @@ void KsTable::placeReadCells()
 {
     std::vector<std::unique_ptr<KsText>> read = std::move(m_readCells);
     m_readCells.clear();
+    // The file's cells stand in place of the new table's own.
+    m_cells.clear();
     for (int row = 1; row <= m_rows; ++row) {
         for (int col = 1; col <= m_cols; ++col) {
             const std::size_t index = std::size_t((row - 1) * m_cols + (col - 1));
