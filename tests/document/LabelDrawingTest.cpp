@@ -1,6 +1,7 @@
 #include "document/elements/KsBarcode.h"
 #include "document/elements/KsRectangle.h"
 #include "document/elements/KsTable.h"
+#include "document/elements/KsText.h"
 #include "document/label/KsLabel.h"
 #include "support/KsTest.h"
 
@@ -159,4 +160,29 @@ TEST(CodeElements, ATurnedBarcodeKeepsItsTurnedSizeAndGrowsAlongItsBars)
     EXPECT_DOUBLE_EQ(barcode->rect().width, 10);
     barcode->setContent(u"ABC"_s);
     EXPECT_DOUBLE_EQ(barcode->rect().height, 30);
+}
+
+TEST(TextElements, TheFrameFollowsTheTextAndKeepsItsFarEdgeWhenTurned)
+{
+    KsLabel label(u"T"_s, 60, 40, 2, 0);
+    auto *text = static_cast<KsText *>(label.addChild(std::make_unique<KsText>()));
+    text->setRect({ 5, 5, 40, 20 });
+    text->setContent(u"Kesto"_s);
+    const double line = text->rect().height;
+    // One line of a 3.175 mm font, leading included.
+    EXPECT_GT(line, 3.175);
+    EXPECT_LT(line, 1.5 * 3.175);
+
+    text->setContent(u"Kesto\nKesto"_s);
+    EXPECT_NEAR(text->rect().height, 2 * line, 1e-6);
+    // Wider spacing only widens the gaps between lines.
+    text->setLineSpace(u"1_5"_s);
+    EXPECT_NEAR(text->rect().height, 2 * line + 0.5 * 3.175, 1e-3);
+
+    text->setLineSpace(u"1_0"_s);
+    text->setOrientation(180);
+    const double bottom = text->rect().y + text->rect().height;
+    text->setContent(u"Kesto"_s);
+    EXPECT_NEAR(text->rect().height, line, 1e-6);
+    EXPECT_NEAR(text->rect().y + text->rect().height, bottom, 1e-9);
 }

@@ -1,9 +1,14 @@
 #include "document/elements/KsText.h"
 
+#include "base/foundation/FilePath.h"
 #include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxUndo.h"
 #include "document/elements/KsTable.h"
 #include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+#include "document/label/KsLabel.h"
+#include "printer/drawing/PtBitmapHelper.h"
+#include "printer/drawing/PtTextLayout.h"
 
 #include <cmath>
 
@@ -122,8 +127,55 @@ double KsText::lineSpaceValue() const
     return std::isfinite(value) ? value : 0;
 }
 
+double KsText::textHeightWithFontSize(double fontSize, double width) const
+{
+    const int dpi = label() ? label()->DPI() : KsBaseLabel::lastPrinterDPI();
+    const double mm = double(25.4f);
+    const double widthDots = dpi * width / mm;
+    const PtBitmapHelper measure;
+    const PtStyledText styled = measure.stringWithString(drawContent(), fontName(), u"ttf"_s,
+        Qx::fullDocumentPath(u"Font"_s), dpi * fontSize / mm, Qx::FontStyles::fromInt(int(fontStyle())), widthDots,
+        PtTextLayout::unlimited, Qx::HorAlignment(horAlignment()), Qx::VerAlignment(verAlignment()),
+        dpi * m_charSpace / mm, dpi * lineSpaceValue() / mm, m_isAutoReturn, nullptr);
+    const PtTextLayout layout(styled, m_isAutoReturn ? widthDots : PtTextLayout::unlimited);
+    return layout.size().height() * mm / dpi;
+}
+
+void KsText::fitHeightToText()
+{
+    const KsRect before = rect();
+    KsRect fit = before;
+    if (m_restoredRect) {
+        fit = *m_restoredRect;
+        m_restoredRect.reset();
+    } else if (orientation() == 0 || orientation() == 180) {
+        fit.height = textHeightWithFontSize(fontHeight(), before.width);
+        if (orientation() == 180)
+            fit.y = before.y + before.height - fit.height;
+    } else if (orientation() == 90 || orientation() == 270) {
+        fit.width = textHeightWithFontSize(fontHeight(), before.height);
+        if (orientation() == 90)
+            fit.x = before.x + before.width - fit.width;
+    }
+    if (!(fit == before))
+        setRectInPlace(fit);
+    if (rect() == m_lastRect)
+        return;
+    // Undoing the edit gives back the frame as it was: the edit's own inverse runs after this one and takes
+    // it, where measuring again could differ from the frame of the file.
+    QxUndo::prepareMainWithTarget(this, [this, was = m_lastRect] { m_restoredRect = was; });
+}
+
 void KsText::observeValueForKey(const QString &key)
 {
+    static const QStringList textKeys = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"charSpace"_s, u"lineSpace"_s,
+        u"isAutoReturn"_s, u"isAutoHeight"_s };
+    const bool isTextKey = textKeys.contains(key);
+    if ((isTextKey || key == u"rect"_s) && m_isAutoHeight)
+        fitHeightToText();
+    if (isTextKey && !(tranRect() == rect()))
+        setTranRect(rect());
+    m_lastRect = rect();
     KsFontObject::observeValueForKey(key);
 }
 
@@ -131,4 +183,5 @@ void KsText::registerClassType()
 {
     KsFontObject::registerClassType();
     addClassType(KsClassType::Text);
+    m_lastRect = rect();
 }
