@@ -1,7 +1,9 @@
+#include "base/foundation/QxClock.h"
 #include "document/elements/KsBarcode.h"
 #include "document/elements/KsRectangle.h"
 #include "document/elements/KsTable.h"
 #include "document/elements/KsText.h"
+#include "document/elements/KsTime.h"
 #include "document/label/KsLabel.h"
 #include "support/KsTest.h"
 
@@ -185,4 +187,35 @@ TEST(TextElements, TheFrameFollowsTheTextAndKeepsItsFarEdgeWhenTurned)
     text->setContent(u"Kesto"_s);
     EXPECT_NEAR(text->rect().height, line, 1e-6);
     EXPECT_NEAR(text->rect().y + text->rect().height, bottom, 1e-9);
+}
+
+TEST(TimeElements, TheContentIsTheClockInTheChosenPatterns)
+{
+    QxClock::setManual(QDateTime(QDate(2026, 3, 4), QTime(13, 5, 9)));
+    struct Case
+    {
+        QString date;
+        QString time;
+        int offset;
+        QString shown;
+    };
+    const QList<Case> cases {
+        { u"yyyy-MM-dd"_s, u"hh:mm"_s, 0, u"2026-03-04 01:05"_s },
+        { u"MM/dd"_s, u""_s, -1, u"03/03"_s },
+        { u""_s, u"mm:ss"_s, 0, u"05:09"_s },
+        { u""_s, u""_s, 0, u" "_s },
+    };
+    KsLabel label(u"T"_s, 60, 40, 2, 0);
+    auto *time = static_cast<KsTime *>(label.addChild(std::make_unique<KsTime>()));
+    for (const Case &c : cases) {
+        time->setDateFormat(c.date);
+        time->setTimeFormat(c.time);
+        time->setDateOffset(c.offset);
+        EXPECT_EQ(time->content(), c.shown);
+    }
+    // While dragged, the clock leaves the content alone.
+    time->setCanRefreshTime(false);
+    QxClock::advance(60 * 1000);
+    time->refreshTime();
+    EXPECT_EQ(time->content(), u" "_s);
 }

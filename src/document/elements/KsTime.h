@@ -25,11 +25,17 @@ public:
     bool canRefreshTime() const { return m_canRefreshTime; }
     void setCanRefreshTime(bool can) { m_canRefreshTime = can; }
 
+    // Now plus the day offset, in the date and time patterns; a blank when neither is set.
+    QString timeValue() const;
+    // Rewrites the content from the clock unless a drag holds it still.
+    void refreshTime();
+
     static const KsForm<KsTime> &form();
     [[nodiscard]] static std::unique_ptr<KsTime> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:
