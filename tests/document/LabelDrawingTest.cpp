@@ -5,6 +5,7 @@
 #include "document/elements/KsText.h"
 #include "document/elements/KsTime.h"
 #include "document/label/KsLabel.h"
+#include "printer/drawing/QxFont.h"
 #include "support/KsTest.h"
 
 #include <QImage>
@@ -218,4 +219,23 @@ TEST(TimeElements, TheContentIsTheClockInTheChosenPatterns)
     QxClock::advance(60 * 1000);
     time->refreshTime();
     EXPECT_EQ(time->content(), u" "_s);
+}
+
+TEST(TextElements, TheFittingFontStepsDownTheSizeTableUntilTheTextFits)
+{
+    KsLabel label(u"T"_s, 60, 40, 2, 0);
+    auto *text = static_cast<KsText *>(label.addChild(std::make_unique<KsText>()));
+    text->setRect({ 5, 5, 20, 10 });
+    text->setContent(u"Kesto Kesto Kesto Kesto Kesto"_s);
+    EXPECT_DOUBLE_EQ(text->appropriateFontHeightWithWidth(200, 10), 3.175);
+    const double fitted = text->appropriateFontHeightWithWidth(20, 5);
+    EXPECT_LT(fitted, 3.175);
+    EXPECT_LE(text->textHeightWithFontSize(fitted, 20), 5);
+    // One size up would not fit: the table's entry above the fitted one.
+    const QList<QxFont> &sizes = QxFont::fontArray();
+    const qsizetype index = QxFont::indexWithRealHeight(fitted);
+    EXPECT_GT(text->textHeightWithFontSize(sizes[index + 1].fontValue(), 20), 5);
+    EXPECT_DOUBLE_EQ(text->fontHeight(), 3.175);
+    // Nothing fits a box this low: the smallest size.
+    EXPECT_DOUBLE_EQ(text->appropriateFontHeightWithWidth(20, 0.1), sizes.first().fontValue());
 }

@@ -9,6 +9,7 @@
 #include "document/label/KsLabel.h"
 #include "printer/drawing/PtBitmapHelper.h"
 #include "printer/drawing/PtTextLayout.h"
+#include "printer/drawing/QxFont.h"
 
 #include <cmath>
 
@@ -139,6 +140,37 @@ double KsText::textHeightWithFontSize(double fontSize, double width) const
         dpi * m_charSpace / mm, dpi * lineSpaceValue() / mm, m_isAutoReturn, nullptr);
     const PtTextLayout layout(styled, m_isAutoReturn ? widthDots : PtTextLayout::unlimited);
     return layout.size().height() * mm / dpi;
+}
+
+double KsText::appropriateFontHeightWithWidth(double width, double height) const
+{
+    const QList<QxFont> &sizes = QxFont::fontArray();
+    double size = fontHeight();
+    while (textHeightWithFontSize(size, width) > height) {
+        const qsizetype index = QxFont::indexWithRealHeight(size);
+        if (index <= 0)
+            break;
+        size = sizes[index - 1].fontValue();
+    }
+    return size;
+}
+
+double KsText::minWidth() const
+{
+    const double smallest = QxFont::fontArray().first().fontValue();
+    const int turn = orientation();
+    if (turn == 0 || turn == 180)
+        return m_isAutoHeight ? fontHeight() : smallest;
+    return turn == 90 || turn == 270 ? smallest : KsFontObject::minWidth();
+}
+
+double KsText::minHeight() const
+{
+    const double smallest = QxFont::fontArray().first().fontValue();
+    const int turn = orientation();
+    if (turn == 90 || turn == 270)
+        return m_isAutoHeight ? fontHeight() : smallest;
+    return turn == 0 || turn == 180 ? smallest : KsFontObject::minHeight();
 }
 
 void KsText::fitHeightToText()

@@ -42,6 +42,12 @@ public:
     // isAutoReturn, else on its own line breaks only.
     double textHeightWithFontSize(double fontSize, double width) const;
 
+    // The size at which the text fits the box (mm), stepping down the font-size table from its own size.
+    double appropriateFontHeightWithWidth(double width, double height) const;
+    // The extent along the text is at least one character; the other one follows the text or the smallest size.
+    double minWidth() const override;
+    double minHeight() const override;
+
     // The table whose cell this text is; nullptr for a text of its own.
     KsTable *parentTable() const;
     void setParentTable(KsTable *table);

@@ -4,6 +4,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "document/file/KsElementRows.h"
+#include "printer/drawing/QxFont.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,16 @@ QString KsTime::timeValue() const
         pattern = m_timeFormat;
     const QDateTime date = QxClock::now().addSecs(qint64(m_dateOffset) * 86400);
     return Qx::stringValueWithFormatText(date, pattern);
+}
+
+double KsTime::minWidth() const
+{
+    return QxFont::fontArray().first().fontValue();
+}
+
+double KsTime::minHeight() const
+{
+    return minWidth();
 }
 
 void KsTime::refreshTime()

@@ -30,6 +30,10 @@ public:
     // Rewrites the content from the clock unless a drag holds it still.
     void refreshTime();
 
+    // The smallest font size both ways, whatever the turn.
+    double minWidth() const override;
+    double minHeight() const override;
+
     static const KsForm<KsTime> &form();
     [[nodiscard]] static std::unique_ptr<KsTime> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
