@@ -239,3 +239,20 @@ TEST(TextElements, TheFittingFontStepsDownTheSizeTableUntilTheTextFits)
     // Nothing fits a box this low: the smallest size.
     EXPECT_DOUBLE_EQ(text->appropriateFontHeightWithWidth(20, 0.1), sizes.first().fontValue());
 }
+
+TEST(TextElements, WhileItsWidthIsDraggedTheShownHeightFollowsTheWrappedText)
+{
+    KsLabel label(u"T"_s, 60, 40, 2, 0);
+    auto *text = static_cast<KsText *>(label.addChild(std::make_unique<KsText>()));
+    text->setRect({ 5, 5, 40, 20 });
+    text->setContent(u"Kesto Kesto Kesto"_s);
+    const KsRect committed = text->rect();
+
+    text->setTranRect({ 5, 5, 12, committed.height });
+    EXPECT_NEAR(text->tranRect().height, text->textHeightWithFontSize(3.175, 12), 1e-9);
+    EXPECT_GT(text->tranRect().height, 1.5 * committed.height);
+    EXPECT_EQ(text->rect(), committed);
+    // A move alone leaves the height be.
+    text->setTranRect({ 7, 9, 40, committed.height });
+    EXPECT_DOUBLE_EQ(text->tranRect().height, committed.height);
+}

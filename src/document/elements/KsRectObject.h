@@ -56,6 +56,8 @@ protected:
     void placeWithSize(double width, double height);
     // The committed frame without a notification; the shown one follows by the frame's own reaction.
     void setRectInPlace(const KsRect &rect) { m_rect = rect; }
+    // The shown frame without a further notification, for a reaction to its own change.
+    void setShownRectInPlace(const KsRect &rect) { m_tranRect = rect; }
     // Both frames at once without a notification, for a size that the element gives itself.
     void setFramesInPlace(const KsRect &rect)
     {

@@ -198,6 +198,26 @@ void KsText::fitHeightToText()
     QxUndo::prepareMainWithTarget(this, [this, was = m_lastRect] { m_restoredRect = was; });
 }
 
+void KsText::fitShownHeightToText()
+{
+    // While the handle along the text is dragged, the extent across it follows the wrapped text.
+    KsRect shown = tranRect();
+    const KsRect &committed = rect();
+    if ((orientation() == 0 || orientation() == 180) && shown.width != committed.width) {
+        shown.height = textHeightWithFontSize(fontHeight(), shown.width);
+        if (orientation() == 180)
+            shown.y = committed.y + committed.height - shown.height;
+    } else if ((orientation() == 90 || orientation() == 270) && shown.height != committed.height) {
+        shown.width = textHeightWithFontSize(fontHeight(), shown.height);
+        if (orientation() == 90)
+            shown.x = committed.x + committed.width - shown.width;
+    } else {
+        return;
+    }
+    if (!(shown == tranRect()))
+        setShownRectInPlace(shown);
+}
+
 void KsText::observeValueForKey(const QString &key)
 {
     static const QStringList textKeys = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"charSpace"_s, u"lineSpace"_s,
@@ -205,6 +225,8 @@ void KsText::observeValueForKey(const QString &key)
     const bool isTextKey = textKeys.contains(key);
     if ((isTextKey || key == u"rect"_s) && m_isAutoHeight)
         fitHeightToText();
+    if (key == u"tranRect"_s && m_isAutoHeight)
+        fitShownHeightToText();
     if (isTextKey && !(tranRect() == rect()))
         setTranRect(rect());
     m_lastRect = rect();

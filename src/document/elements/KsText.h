@@ -64,6 +64,7 @@ protected:
 private:
     // Keeps the extent across the text equal to the text's height, the far edge in place when turned.
     void fitHeightToText();
+    void fitShownHeightToText();
 
     double m_charSpace = 0;
     QString m_lineSpace;
