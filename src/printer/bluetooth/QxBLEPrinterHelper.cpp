@@ -5,6 +5,7 @@
 #include "base/foundation/QxProgress.h"
 #include "printer/bluetooth/PrinterName.h"
 #include "printer/bluetooth/QxBLE.h"
+#include "printer/engine/PrinterMessages.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/protocol/QxPrinterMessage.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHelper, "kesto.printer.bluetooth")
 
-const QxPrinterMessage connectingMessage { u"正在连接打印机……", u"正在連接印表機……", u"Connecting printer......" };
-const QxPrinterMessage disconnectingMessage { u"正在断开打印机连接……", u"正在斷開印表機連接……",
-    u"The printer connection is being disconnected......" };
 const QxPrinterMessage unavailableMessage { u"此电脑没有可用的蓝牙。请接上蓝牙适配器，并确认蓝牙服务已启动。",
     u"此電腦沒有可用的藍牙。請接上藍牙介面卡，並確認藍牙服務已啟動。",
     u"This computer has no Bluetooth that Kesto can use. Plug in a Bluetooth adapter and make sure the Bluetooth "

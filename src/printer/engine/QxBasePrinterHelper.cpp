@@ -3,6 +3,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxNotificationCenter.h"
 #include "base/foundation/QxProgress.h"
+#include "printer/engine/PrinterMessages.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/engine/QxPacedWriter.h"
 #include "printer/protocol/DataPackage.h"
@@ -75,8 +76,6 @@ const QxPrinterMessage connectFailedMessage { u"连接打印机失败！\n可能
     u"Failed to connect printer! \n may be the printer has been turned off or has been connected." };
 const QxPrinterMessage disconnectedMessage { u"打印机连接已断开！", u"印表機連接已斷開！",
     u"The printer has been disconnected!" };
-const QxPrinterMessage noPrinterMessage { u"当前没有连接打印机！", u"當前沒有連接印表機！",
-    u"No printer is currently connected!" };
 const QxPrinterMessage printTimeoutMessage { u"打印超时", u"列印逾時", u"Print out of time" };
 const QxPrinterMessage readingMessage { u"正在查询打印机信息……", u"正在查詢印表機資訊……",
     u"Querying printer information........" };
@@ -241,6 +240,24 @@ struct QxBasePrinterHelper::Private
     { }
 
     int pauseMsecs() const { return qRound(sendDataTimeInterval * 1000); }
+
+    // Asks for the reply the print flow waits for next, within the print time-out.
+    void ask(Awaiting reply, quint8 command)
+    {
+        printTimer.start(printTimeoutMsecs);
+        awaiting = reply;
+        writer.enqueue({ .bytes = DataPackage::shortPacket(command) });
+    }
+
+    // True for the reply asked for, which ends the wait; any other came from a keep-alive or too late.
+    bool takeReply(Awaiting reply)
+    {
+        if (awaiting != reply)
+            return false;
+        awaiting = Awaiting::Nothing;
+        printTimer.stop();
+        return true;
+    }
 
     QxPrinterDataParser parser;
     std::optional<QxPrinter> printer;
@@ -606,17 +623,13 @@ void QxBasePrinterHelper::stopPrintLoop()
 
 void QxBasePrinterHelper::checkPrintable()
 {
-    startPrintTimer();
-    d->awaiting = Private::Awaiting::Status;
-    d->writer.enqueue({ .bytes = DataPackage::shortPacket(statusCommand) });
+    d->ask(Private::Awaiting::Status, statusCommand);
 }
 
 void QxBasePrinterHelper::handlePrintable(int status)
 {
-    if (d->awaiting != Private::Awaiting::Status)
+    if (!d->takeReply(Private::Awaiting::Status))
         return;
-    d->awaiting = Private::Awaiting::Nothing;
-    d->printTimer.stop();
     if (status == 0 || !d->needCheckPrintable) {
         checkPrintList();
         return;
@@ -654,19 +667,15 @@ void QxBasePrinterHelper::checkPrintList()
 
 void QxBasePrinterHelper::checkBufferSize()
 {
-    startPrintTimer();
-    d->awaiting = Private::Awaiting::FreeBuffer;
-    d->writer.enqueue({ .bytes = DataPackage::shortPacket(freeBufferCommand) });
+    d->ask(Private::Awaiting::FreeBuffer, freeBufferCommand);
 }
 
 // Whole packets of the first page while they stay below the free space; the printer is asked again before
 // each batch.
 void QxBasePrinterHelper::handleBufferSize(qint64 freeBytes)
 {
-    if (d->awaiting != Private::Awaiting::FreeBuffer)
+    if (!d->takeReply(Private::Awaiting::FreeBuffer))
         return;
-    d->awaiting = Private::Awaiting::Nothing;
-    d->printTimer.stop();
     if (pageQueue().isEmpty()) {
         checkPrintList();
         return;

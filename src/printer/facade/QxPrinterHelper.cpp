@@ -3,6 +3,7 @@
 #include "base/foundation/QxNotificationCenter.h"
 #include "printer/bluetooth/QxBLE.h"
 #include "printer/drawing/PtBitmapHelper.h"
+#include "printer/engine/PrinterMessages.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/protocol/QxPrinterMessage.h"
 #include "printer/wifi/QxSocket.h"
@@ -19,9 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 Q_LOGGING_CATEGORY(lcFacade, "kesto.printer.facade")
-
-const QxPrinterMessage noPrinterMessage { u"当前没有连接打印机！", u"當前沒有連接印表機！",
-    u"No printer is currently connected!" };
 
 struct FacadeState
 {

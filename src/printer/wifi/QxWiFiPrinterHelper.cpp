@@ -4,6 +4,7 @@
 #include "base/foundation/QxNotificationCenter.h"
 #include "base/foundation/QxProgress.h"
 #include "base/foundation/QxWeb.h"
+#include "printer/engine/PrinterMessages.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/protocol/DataPackage.h"
 #include "printer/protocol/QxPrinterMessage.h"
@@ -28,9 +29,6 @@ constexpr int keepAliveMsecs = 30000;
 constexpr quint8 nameCommand = 0x79;
 constexpr quint8 freeBufferCommand = 0x77;
 
-const QxPrinterMessage connectingMessage { u"正在连接打印机……", u"正在連接印表機……", u"Connecting printer......" };
-const QxPrinterMessage disconnectingMessage { u"正在断开打印机连接……", u"正在斷開印表機連接……",
-    u"The printer connection is being disconnected......" };
 const QxPrinterMessage noNetworkMessage { u"当前没有网络，无法查找Wi-Fi打印机", u"當前沒有網路，無法查找Wi-Fi印表機",
     u"There is no network to look for Wi-Fi printers on" };
 
