@@ -46,11 +46,11 @@ function(kesto_add_layer name)
     kesto_use_pch(${name})
 endfunction()
 
-# kesto_add_test(NAME DIRS dir... [EXCLUDE dir...] LIBS lib... [ENV var=value...])
+# kesto_add_test(NAME DIRS dir... [EXCLUDE dir...] LIBS lib...)
 # One GoogleTest program from the test sources below the listed folders, less those below the excluded ones
 # (which are test programs of their own); each test case is one CTest test.
 function(kesto_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
@@ -65,10 +65,7 @@ function(kesto_add_test name)
     kesto_rescan_for_moc(${name} ${sources})
     target_link_libraries(${name} PRIVATE kesto_test_support ${ARG_LIBS})
     kesto_use_pch(${name})
-    # The environment is one list value of the property, so its separators are escaped.
-    list(PREPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
-    string(REPLACE ";" "\\;" environment "${ARG_ENV}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
