@@ -51,6 +51,34 @@
         <source>连接服务器失败，请稍后再试！</source>
         <translation>Could not connect to the server. Please try again later.</translation>
     </message>
+    <message>
+        <source>减少</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>左移</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>右移</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -51,6 +51,34 @@
         <source>连接服务器失败，请稍后再试！</source>
         <translation>连接服务器失败，请稍后再试！</translation>
     </message>
+    <message>
+        <source>减少</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>左移</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>右移</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -6,13 +6,16 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
+#include "base/ui/KsBaseDetailViewController.h"
 #include "base/ui/KsBaseTableViewController.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxIcon.h"
+#include "base/ui/QxImageButton.h"
 #include "base/ui/QxImagePreview.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxPicker.h"
 #include "base/ui/QxSheet.h"
 #include "base/ui/QxSheetHost.h"
 #include "base/ui/QxTheme.h"
@@ -158,6 +161,94 @@ private:
     }
 };
 
+// Every kind of row, as settings and property screens are built of them; two pages of them, each its own
+// class, since a screen is not pushed over one of its own class.
+template<bool second> class RowsScreen : public KsBaseDetailViewController
+{
+public:
+    RowsScreen()
+    {
+        setObjectName(u"galleryRows"_s);
+        navigationItem()->setTitle(second ? u"Buttons"_s : u"Printer"_s);
+    }
+    void viewDidLoad() override
+    {
+        KsBaseDetailViewController::viewDidLoad();
+        using F = KsCellFunction;
+        const auto nothing = [] {};
+        if constexpr (!second) {
+            treeFunctions = {
+                KsFunctionTree::treeWithRoot(u"Printer"_s, u"Applies to the connected printer."_s,
+                    { F::functionWithTitleValueCell(
+                          u"Name"_s, u"KS-2054 Warehouse shelf printer at the back door"_s, QxIcon::icon(u"info"_s)),
+                        F::functionWithTitleValueEditCell(
+                            u"Search"_s, u"Bluetooth"_s, QxIcon::icon(u"search"_s), nothing),
+                        F::functionWithTitleValueCell(text(u"确定"_s), u"8"_s),
+                        F::functionWithTitleValueCheckCell(u"Gapped paper"_s, u"✓"_s, nothing),
+                        F::functionWithTitleValueEditCell(u"Gap length"_s, u"2.0 mm"_s, nothing),
+                        F::functionWithTitleValueEditScanCell(u"Content"_s, u"SKU-10042"_s, nothing, nothing) }),
+                KsFunctionTree::treeWithRoot(u"Switches"_s,
+                    { F::functionWithTitleSwitchCell(u"Beep"_s, true, [](bool) {}),
+                        F::functionWithTitleValueSwitchCell(u"Auto power-off"_s, u"30 min"_s, false, true, [](bool) {}),
+                        F::functionWithTitleValueSwitchCell(u"Motor mode"_s, u"Locked"_s, true, false, [](bool) {}),
+                        F::functionWithTitleStepperCell(u"Darkness"_s, u"8"_s, 8, 1, 1, 15, [](double) {}),
+                        F::functionWithTitleStepperButtonCell(
+                            u"Copies"_s, 1, 1, 1, 99, text(u"确定"_s), [](double) {}, nothing) }),
+                KsFunctionTree::treeWithRoot(u"Segments"_s,
+                    { F::functionWithTitleSegmentCell(u"Speed"_s, { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s },
+                          { true, true, true, false }, 2, [](int) {}),
+                        F::functionWithSegmentCell(
+                            { u"Continuous"_s, u"Holed"_s, u"Gapped"_s, u"Black mark"_s }, 2, [](int) {}) }),
+                KsFunctionTree::treeWithRoot(u"Empty"_s, {}),
+            };
+        } else {
+            const QColor red = QxTheme::destructive();
+            const QColor white = Qt::white;
+            treeFunctions = {
+                KsFunctionTree::treeWithRoot(u"Buttons"_s,
+                    { F::functionWith1ButtonCell(text(u"确定"_s), white, QxTheme::primaryColor(), true, nothing),
+                        F::functionWith2ButtonCell(
+                            text(u"取消"_s), QColor(), QColor(), true, nothing, u"Delete"_s, white, red, true, nothing),
+                        F::functionWith3ButtonCell(u"Test page"_s, white, QxTheme::primaryColor(), true, nothing,
+                            u"Feed"_s, QColor(), QColor(), true, nothing, u"Update firmware"_s, white, red, false,
+                            nothing) }),
+                KsFunctionTree::treeWithRoot(u"Print offset"_s, u"Moves the print on the paper."_s,
+                    { F::functionWithFrameCell(u"X 0.0 mm"_s, u"Y -1.5 mm"_s, nothing, nothing, nothing, nothing) }),
+                KsFunctionTree::treeWithRoot(QVariant(), { F::functionWithTitleValueCell(u"Version"_s, u"2.4.1"_s) }),
+            };
+        }
+        reloadData();
+    }
+};
+
+// The main screen's big buttons.
+class ButtonsScreen : public KsBaseViewController
+{
+public:
+    ButtonsScreen()
+    {
+        setObjectName(u"galleryButtons"_s);
+        navigationItem()->setTitle(u"Kesto"_s);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(24, 24, 24, 24);
+        const std::pair<QString, QString> buttons[] = { { u"plus"_s, u"New label"_s },
+            { u"openPicture"_s, u"Print label"_s }, { u"search"_s, u"Templates"_s } };
+        for (const auto &[image, title] : buttons) {
+            auto *button = new QxImageButton;
+            button->setObjectName(image + u"Button"_s);
+            button->setImage(QxIcon::icon(image));
+            button->setTitle(title);
+            button->setTintColor(QxTheme::tintTextColor(palette()));
+            button->setTintHightColor(QxTheme::deepTint());
+            button->setBackgroundColor(QxTheme::cardColor(palette()));
+            button->setImageMargin(18);
+            button->setTitleBottom(10);
+            button->setMinimumSize(110, 130);
+            row->addWidget(button);
+        }
+    }
+};
+
 QImage samplePicture()
 {
     QImage picture(600, 400, QImage::Format_ARGB32);
@@ -269,6 +360,30 @@ int main(int argc, char *argv[])
 
     list->pushViewController(new GroupedScreen);
     gallery.shoot(u"17-grouped"_s);
+
+    list->pushViewController(new RowsScreen<false>);
+    gallery.shoot(u"18-rows"_s);
+    const auto grouped = window.findChildren<QxGroupedListView *>();
+    for (QxGroupedListView *rows : grouped) {
+        if (rows->isVisible())
+            rows->setScrollPosition(100000);
+    }
+    gallery.shoot(u"19-rows-end"_s);
+    window.visibleViewController()->pushViewController(new RowsScreen<true>);
+    gallery.shoot(u"20-rows-buttons"_s);
+    window.visibleViewController()->pushViewController(new ButtonsScreen);
+    gallery.shoot(u"21-image-buttons"_s);
+
+    QxPicker::showWithItems({ u"Arial"_s, u"DejaVu Sans"_s, u"Liberation Serif"_s, u"Noto Sans CJK SC"_s,
+                                u"WenQuanYi Micro Hei"_s, u"OCR-B"_s, u"Courier"_s, u"Helvetica"_s },
+        3, u"Font"_s, [](int) {});
+    gallery.shoot(u"22-picker"_s);
+    QxPicker::showWithItems1({ u"Name"_s, u"Date"_s, u"Size"_s }, 1, { u"Ascending"_s, u"Descending"_s }, 1,
+        text(u"确定"_s), [](int, int) {});
+    gallery.shoot(u"23-picker-two"_s);
+    QxPicker::showDatePickerWithMode(QxPicker::DateMode::DateAndTime, QDateTime(), [](const QDateTime &) {});
+    gallery.shoot(u"24-picker-date"_s);
+    QxPicker::dismiss();
     gallery.writeContactSheet(u"all.png"_s);
     return 0;
 }

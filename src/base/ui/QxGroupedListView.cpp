@@ -100,6 +100,7 @@ int QxGroupedListView::appendSection(QWidget *header, const QString &footerTitle
         column->insertWidget(at++, section.footer);
     }
     sections.append(section);
+    showNow({ section.header, section.card, section.footer });
     return int(sections.size() - 1);
 }
 
@@ -117,6 +118,19 @@ void QxGroupedListView::addRow(int sectionIndex, QWidget *row)
     row->setParent(section.card);
     section.rows->addWidget(row);
     section.rowWidgets.append(row);
+    showNow({ row, section.rows->itemAt(std::max(0, section.rows->count() - 2))->widget() });
+}
+
+void QxGroupedListView::showNow(const QList<QWidget *> &parts)
+{
+    // A layout shows a new child of a visible widget only in a later turn; until then the list would have
+    // the height of what it had before, and a screen that rebuilds its rows could not keep its place.
+    if (!content->isVisible())
+        return;
+    for (QWidget *part : parts) {
+        if (part && !part->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            part->show();
+    }
 }
 
 int QxGroupedListView::sectionCount() const

@@ -44,6 +44,7 @@ private:
     };
 
     int appendSection(QWidget *header, const QString &footerTitle);
+    void showNow(const QList<QWidget *> &parts);
 
     QWidget *body;
     QWidget *content = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 
 QxSheet::QxSheet(Placement placement, QWidget *parent)
     : QWidget(parent)
@@ -78,6 +79,11 @@ QSize QxSheet::sizeFor(const QSize &window) const
     const int keyboard = std::max(251, int(window.height() * 0.4));
     const int needed = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     return { width, std::min(needed > 0 ? needed : keyboard, window.height() - 2 * margin) };
+}
+
+void QxSheet::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
 }
 
 void QxSheet::close()

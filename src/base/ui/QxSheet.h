@@ -41,6 +41,10 @@ public:
     // Leaves the host; the sheet is deleted later.
     void close();
 
+protected:
+    // A click on the sheet stays there: only a click beside it reaches the host.
+    void mousePressEvent(QMouseEvent *event) override;
+
 Q_SIGNALS:
     // The sheet left the window (closed, cancelled, or replaced by the next sheet).
     void closed();

@@ -101,6 +101,46 @@ QTreeView#tableView[qxSeparator="true"]::item, QListView#tableView[qxSeparator="
 QTreeView#tableView::item:selected, QListView#tableView::item:selected { background: @selection; color: @text; }
 QTreeView#tableView::item:hover, QListView#tableView::item:hover { background: @hover; }
 
+QxBaseTableViewCell { background: transparent; border: 2px solid transparent; border-radius: 10px; }
+QxBaseTableViewCell[qxHover="true"] { background: @hover; }
+QxBaseTableViewCell[qxPressed="true"] { background: @pressed; }
+QxBaseTableViewCell:focus { border: 2px solid @tint; }
+QLabel#qxFramePaper { border: 2px dashed @border; border-radius: 6px; background: @window; }
+
+QPushButton[qxRole="segment"] { border: 1px solid @border; border-radius: 0; background: @card; color: @text;
+    padding: 4px 10px; min-height: 24px; margin: 0; }
+QPushButton[qxRole="segment"][qxEdge="first"] { border-top-left-radius: 8px; border-bottom-left-radius: 8px; }
+QPushButton[qxRole="segment"][qxEdge="middle"] { border-left: none; }
+QPushButton[qxRole="segment"][qxEdge="last"] { border-left: none; border-top-right-radius: 8px;
+    border-bottom-right-radius: 8px; }
+QPushButton[qxRole="segment"][qxEdge="only"] { border-radius: 8px; }
+QPushButton[qxRole="segment"]:hover { background: @hover; }
+QPushButton[qxRole="segment"]:checked { background: @primary; color: #ffffff; border-color: @primary; }
+QPushButton[qxRole="segment"]:focus { border: 2px solid @focusRing; padding: 3px 9px; }
+QPushButton[qxRole="segment"]:disabled { color: @disabledText; background: @window; }
+
+QToolButton[qxRole="stepper"] { border: 1px solid @border; background: @card; min-width: 34px; min-height: 28px;
+    padding: 0; }
+QToolButton[qxRole="stepper"][qxEdge="first"] { border-top-left-radius: 8px; border-bottom-left-radius: 8px; }
+QToolButton[qxRole="stepper"][qxEdge="last"] { border-left: none; border-top-right-radius: 8px;
+    border-bottom-right-radius: 8px; }
+QToolButton[qxRole="stepper"]:hover, QToolButton[qxRole="arrow"]:hover, QToolButton[qxRole="rowIcon"]:hover {
+    background: @hover; }
+QToolButton[qxRole="stepper"]:pressed, QToolButton[qxRole="arrow"]:pressed { background: @pressed; }
+QToolButton[qxRole="stepper"]:focus, QToolButton[qxRole="arrow"]:focus, QToolButton[qxRole="rowIcon"]:focus {
+    border: 2px solid @tint; }
+QToolButton[qxRole="stepper"]:disabled { background: @window; }
+QToolButton[qxRole="rowIcon"] { border: 2px solid transparent; border-radius: 8px; background: transparent;
+    padding: 3px; }
+QToolButton[qxRole="arrow"] { border: 1px solid @border; border-radius: 8px; background: @card; min-width: 30px;
+    min-height: 30px; padding: 0; }
+
+QListView[qxRole="picker"] { background: @card; border: none; outline: none; }
+QListView[qxRole="picker"]::item { padding: 0 10px; border-radius: 6px; color: @text; }
+QListView[qxRole="picker"]::item:hover { background: @hover; }
+QListView[qxRole="picker"]::item:selected { background: @primary; color: #ffffff; }
+QWidget#pickerTitleView { background: transparent; }
+
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar::handle:vertical { background: @scroll; border-radius: 3px; min-height: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }

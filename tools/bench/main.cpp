@@ -1,0 +1,67 @@
+// kesto-bench: workloads over Kesto's own code, headless, one process each so that /usr/bin/time -v
+// measures them.
+
+#include "BenchCommand.h"
+#include "SheetCommand.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// New workloads ("resave", "pages") are new rows.
+const BenchCommand commands[] = {
+    { "sheet", "FILE", &Bench::sheetCommand },
+};
+
+// The app's log lines say why an input was refused; the last one becomes the refusal's one line.
+QString lastWarning;
+
+void keepLastWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        lastWarning = message;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage:");
+    for (const BenchCommand &command : commands)
+        std::fprintf(stderr, " kesto-bench %s %s;", command.name, command.arguments);
+    std::fprintf(stderr, "\n");
+    return 1;
+}
+
+} // namespace
+
+int Bench::refuse(const QString &line)
+{
+    const QString reason = lastWarning.isEmpty() ? line : line + QStringLiteral(" (") + lastWarning + u')';
+    std::fprintf(stderr, "kesto-bench: %s\n", reason.simplified().toLocal8Bit().constData());
+    return 1;
+}
+
+int main(int argc, char *argv[])
+{
+    // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind.
+    std::unique_ptr<QTemporaryDir> scratch;
+    if (qEnvironmentVariableIsEmpty("KESTO_HOME")) {
+        scratch = std::make_unique<QTemporaryDir>();
+        qputenv("KESTO_HOME", scratch->path().toLocal8Bit());
+    }
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(keepLastWarning);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return usage();
+    const QString name = arguments.takeFirst();
+    for (const BenchCommand &command : commands) {
+        if (name == QLatin1StringView(command.name))
+            return command.run(arguments);
+    }
+    return usage();
+}
