@@ -269,7 +269,7 @@ void KsDatabaseLabel::jumpToPage(int page, Completion completion)
     m_isJumpingPage = true;
     if (!m_dataFile.isEmpty())
         rewriteDataPage(target, move);
-    else
+    else if (m_pageObject)
         rewriteSerialPage(target, move);
     m_currentPageNumber = target;
     m_isJumpingPage = false;
