@@ -1,3 +1,4 @@
+#include "TestLabelHost.h"
 #include "base/foundation/QxUndo.h"
 #include "document/elements/KsText.h"
 #include "document/label/KsLabel.h"
@@ -286,6 +287,8 @@ TEST(LabelModel, LabelsDrawAtThePrintersResolution)
 TEST(LabelModel, ElementChangesReachTheLabelUntilItIsCleaned)
 {
     KsLabel label(u"A"_s, 40, 30, 2, 0);
+    TestLabelHost editor;
+    label.setLabelHost(&editor);
     int changes = 0;
     label.didChangedLabelHandler([&changes](bool) { ++changes; });
     auto *text = static_cast<KsText *>(label.addChild(std::make_unique<KsText>()));

@@ -1,4 +1,5 @@
 #include "LabelFixtures.h"
+#include "TestLabelHost.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/QxUndo.h"
 #include "document/elements/KsContentObject.h"
@@ -42,6 +43,59 @@ const QList<Edit> contentEdits {
     { u"dataColumn"_s, { 0, 3 } },
 };
 
+using Command = std::function<void(KsLabel &, QRandomGenerator &)>;
+
+KsClassType anyKind(QRandomGenerator &random)
+{
+    static const QList<KsClassType> kinds { KsClassType::Text, KsClassType::Barcode, KsClassType::QRCode,
+        KsClassType::PDF417, KsClassType::Image, KsClassType::Logo, KsClassType::Line, KsClassType::Rectangle,
+        KsClassType::Table, KsClassType::Time, KsClassType::SerialNumber };
+    return kinds[random.bounded(qsizetype(kinds.size()))];
+}
+
+// A drag from the middle of the first selected element, by up to 10 mm each way.
+void dragSelection(KsLabel &label, QRandomGenerator &random)
+{
+    const QList<KsRectObject *> selected = label.selectedChildren();
+    if (selected.isEmpty())
+        return;
+    const KsRect &rect = selected.first()->rect();
+    const QPointF start(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    const QPointF end = start + QPointF(random.bounded(20.0) - 10, random.bounded(20.0) - 10);
+    label.handleBeginDragWithPoint(start);
+    label.handleDragingWithPoint((start + end) / 2);
+    label.handleDragingWithPoint(end);
+    label.handleEndDragWithPoint(end);
+}
+
+// The commands of the editor on the selection, each one undo step.
+const QList<Command> commands {
+    [](KsLabel &label, QRandomGenerator &random) { label.createChild(anyKind(random), u"4006381333931"_s); },
+    [](KsLabel &label, QRandomGenerator &) { label.copySelectedChildren(); },
+    [](KsLabel &label, QRandomGenerator &) { label.deleteSelectedChildren(); },
+    [](KsLabel &label, QRandomGenerator &random) {
+        label.editSelectedChildrenWithValue(random.bounded(2) == 0, u"isPrinted"_s);
+    },
+    [](KsLabel &label, QRandomGenerator &random) { label.editObjectOrientation(90 * random.bounded(4)); },
+    [](KsLabel &label, QRandomGenerator &random) { label.editObjectRectX(random.bounded(30.0)); },
+    [](KsLabel &label, QRandomGenerator &random) { label.editObjectRectHeight(random.bounded(20.0)); },
+    [](KsLabel &label, QRandomGenerator &random) { label.editFontStyle(1u << random.bounded(4), random.bounded(2)); },
+    [](KsLabel &label, QRandomGenerator &) { label.aligneObjectHorAlignmentRight(); },
+    [](KsLabel &label, QRandomGenerator &) { label.aligneObjectVerAlignmentLabelCenter(); },
+    [](KsLabel &label, QRandomGenerator &) { label.aligneObjectHorAlignmentGapAver(); },
+    [](KsLabel &label, QRandomGenerator &) { label.aligneObjectVerAlignmentGapAver(); },
+    dragSelection,
+};
+
+// One to three of the created elements, chosen as a user would.
+void selectSome(KsLabel &label, QRandomGenerator &random)
+{
+    label.deselectAllChildren();
+    const QList<KsPrintedObject *> created = label.createdElements();
+    for (int pick = random.bounded(1, 4); pick > 0 && !created.isEmpty(); --pick)
+        label.selectChild(qobject_cast<KsRectObject *>(created[random.bounded(qsizetype(created.size()))]));
+}
+
 } // namespace
 
 TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
@@ -50,12 +104,27 @@ TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
     ASSERT_TRUE(Qx::writeToFilePath(LabelFixtures::everyKind(), u"Local/L.kslb"_s));
     std::unique_ptr<KsLabel> label = KsLabel::initWithPath(u"Local/L.kslb"_s);
     ASSERT_TRUE(label);
+    TestLabelHost editor;
+    editor.multiple = true;
+    label->setLabelHost(&editor);
+    // Making an element a serial number turns a step of 0 into 1, and undo leaves the step as it is; with
+    // steps of 1 from the start that rule changes nothing here.
+    for (KsContentObject *content : label->contentChildren()) {
+        if (content->degreeOffset() == 0)
+            content->setDegreeOffset(1);
+    }
     const QString first = label->info();
 
     QRandomGenerator random(20261229);
     const QList<KsPrintedObject *> elements = label->elements();
-    constexpr int edits = 200;
+    constexpr int edits = 400;
     for (int step = 0; step < edits; ++step) {
+        if (random.bounded(2) == 0) {
+            selectSome(*label, random);
+            commands[random.bounded(qsizetype(commands.size()))](*label, random);
+            QCoreApplication::processEvents();
+            continue;
+        }
         KsObject *target = label.get();
         QList<Edit> choices = labelEdits;
         if (random.bounded(3) != 0) {

@@ -104,7 +104,7 @@ public:
     ListScreen()
     {
         setObjectName(u"galleryList"_s);
-        navigationItem()->setTitle(text(u"标签"_s));
+        navigationItem()->setTitle(u"Labels"_s);
         auto *add = new QAction(QxIcon::tintedIcon(u"plus"_s), QString(), this);
         add->setObjectName(u"addButton"_s);
         add->setToolTip(u"Add"_s);
@@ -315,9 +315,9 @@ int main(int argc, char *argv[])
     auto *list = static_cast<QxBaseViewController *>(window.visibleViewController());
     QxProgress::showSuccess(text(u"提示"_s) + u" OK"_s);
     gallery.shoot(u"03-hud-success"_s);
-    QxProgress::showError(u"连接服务器失败，请稍后再试！"_s);
+    QxProgress::showError(text(u"连接服务器失败，请稍后再试！"_s));
     gallery.shoot(u"04-hud-error"_s);
-    QxProgress::showState(u"正在连接打印机…"_s);
+    QxProgress::showState(u"Connecting to the printer…"_s);
     gallery.shoot(u"05-hud-state"_s);
     QxProgress::showLoad(10);
     gallery.shoot(u"06-hud-load"_s);
@@ -326,7 +326,7 @@ int main(int argc, char *argv[])
                               .repeated(4));
     gallery.shoot(u"07-hud-long"_s);
     QxProgress::dismiss();
-    QxProgress::showMark(u"已经将字体文件复制到本地Font目录下"_s);
+    QxProgress::showMark(text(u"已经将字体文件复制到本地Font目录下"_s));
     gallery.shoot(u"08-toast"_s);
     QxClock::advance(8000);
 
@@ -345,7 +345,8 @@ int main(int argc, char *argv[])
         QxKeyboardType::EmailAddress, u"secret"_s, u"Password"_s, QxKeyboardType::Password, text(u"取消"_s),
         text(u"确定"_s), {});
     gallery.shoot(u"13-alert-two-fields"_s);
-    list->showActionSheetWithTitle(QString(), QString(), text(u"取消"_s), u"Camera"_s, {}, u"Picture file"_s, {});
+    list->showActionSheetWithTitle(QString(), QString(), text(u"取消"_s), u"Camera"_s, {},
+        u"A picture file from a folder of this computer or from a removable drive"_s, {});
     gallery.shoot(u"14-sheet-2"_s);
     list->showActionSheetWithTitle(u"Share"_s, u"How should the label be shared?"_s, text(u"取消"_s), u"Save a copy"_s,
         {}, u"Open with…"_s, {}, u"Export as picture"_s, {}, u"Print"_s, {});

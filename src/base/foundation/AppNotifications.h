@@ -18,3 +18,5 @@ inline constexpr QLatin1StringView kDidRevicedFontNotification { "kDidRevicedFon
 // Object: a list of the picture, its file extension and its file size.
 inline constexpr QLatin1StringView kDidRevicedImageNotification { "kDidRevicedImageNotification" };
 inline constexpr QLatin1StringView kDidRevicedLabelNotification { "kDidRevicedLabelNotification" };
+// Posted by the app's clock every 0.8 s; date and time elements take the new time.
+inline constexpr QLatin1StringView kRefreshLabelTimeNotification { "kRefreshLabelTimeNotification" };

@@ -32,15 +32,18 @@ public:
     // Heard only while the screen is visible.
     virtual void handleDidRevicedExcelNotification(const QVariant &)
     {
-        showNotice(QStringLiteral("已经将Excel文件复制到本地Data目录下"));
+        showNotice(QxLanguage::stringForKey(
+            QStringLiteral("已经将Excel文件复制到本地Data目录下"), QStringLiteral("KsCommon")));
     }
     virtual void handleDidRevicedFontNotification(const QVariant &)
     {
-        showNotice(QStringLiteral("已经将字体文件复制到本地Font目录下"));
+        showNotice(
+            QxLanguage::stringForKey(QStringLiteral("已经将字体文件复制到本地Font目录下"), QStringLiteral("KsCommon")));
     }
     virtual void handleDidRevicedLabelNotification(const QVariant &)
     {
-        showNotice(QStringLiteral("已经将标签文件复制到本地Local目录下"));
+        showNotice(QxLanguage::stringForKey(
+            QStringLiteral("已经将标签文件复制到本地Local目录下"), QStringLiteral("KsCommon")));
     }
     virtual void handleDidRevicedImageNotification(const QVariant &) { }
 
@@ -118,10 +121,11 @@ private:
         { kDidRevicedImageNotification, &KsAppScreen::handleDidRevicedImageNotification },
     };
 
+    // The message comes translated, so that each text is looked up where it is named.
     void showNotice(const QString &message)
     {
         const auto text = [](const QString &key) { return QxLanguage::stringForKey(key, QStringLiteral("KsCommon")); };
-        this->showAlertViewWithTitle(text(QStringLiteral("提示")), text(message), text(QStringLiteral("知道了")));
+        this->showAlertViewWithTitle(text(QStringLiteral("提示")), message, text(QStringLiteral("知道了")));
     }
 
     bool printLabelView = false;

@@ -8,11 +8,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The room for a button's title in the smallest window (400 wide): the alert's card is the window less four
+// margins and its own insets, an action sheet's the window less two margins; both less the button's padding.
+constexpr int narrowestAlertText = 400 - 4 * QxTheme::margin - 40 - 32;
+constexpr int narrowestSheetText = 400 - 2 * QxTheme::margin - 32;
+
+QString wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
 
 // What each keyboard lets through; the keyboards without an entry take any text.
 const struct
@@ -147,6 +169,11 @@ void QxAlertSheet::build()
     for (int i = 0; i < shown.actions.size(); ++i) {
         QPushButton *button = addButton(shown.actions[i], i);
         button->setProperty("qxRole", roleOf(shown.actions[i], i == chosen, sheet));
+        // A button does not wrap its title, so a long one is broken into lines that fit the narrowest window,
+        // in the font that its role gives it.
+        button->ensurePolished();
+        button->setText(
+            wrapped(shown.actions[i].title, button->font(), sheet ? narrowestSheetText : narrowestAlertText));
         if (i == chosen && !sheet)
             setDefaultButton(button);
         if (shown.actions[i].style == QxAlertAction::Style::Cancel && !cancelButton)

@@ -3,6 +3,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxTween.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -86,6 +87,8 @@ void QxImagePreview::showImage(const QImage &image)
     imageSize = image.size();
     picture->setPixmap(QPixmap::fromImage(image));
     picture->setAccessibleDescription(u"%1 x %2"_s.arg(image.width()).arg(image.height()));
+    if (!isVisible())
+        focusBefore = QApplication::focusWidget();
     show();
     bringToFront();
     setFocus(Qt::OtherFocusReason);
@@ -108,6 +111,8 @@ void QxImagePreview::hidePreview()
             hide();
             picture->clear();
             imageSize = {};
+            if (focusBefore)
+                focusBefore->setFocus(Qt::OtherFocusReason);
         });
 }
 
@@ -142,6 +147,14 @@ void QxImagePreview::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
         || event->key() == Qt::Key_Space)
         hidePreview();
+}
+
+bool QxImagePreview::focusNextPrevChild(bool next)
+{
+    // While the picture covers the window, Tab stays on it rather than reaching the hidden controls beneath.
+    if (isVisible())
+        return true;
+    return QxOverlay::focusNextPrevChild(next);
 }
 
 void Qx::showOnWindow(const QImage &image)

@@ -3,6 +3,7 @@
 #include "base/ui/QxOverlay.h"
 
 #include <QImage>
+#include <QPointer>
 
 class QLabel;
 class QxTween;
@@ -27,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit QxImagePreview(QWidget *window);
@@ -36,6 +38,7 @@ private:
     QxTween *motion;
     QSize imageSize;
     double backdrop = 0.0;
+    QPointer<QWidget> focusBefore;
 };
 
 namespace Qx {

@@ -31,6 +31,17 @@ void QxOverlay::bringToFront()
         layer->raise();
 }
 
+bool QxOverlay::event(QEvent *event)
+{
+    // A sheet, the preview and the HUD stand between the user and the screen, so the screen's shortcuts wait
+    // too; the key still reaches the layer's own controls. A presented screen keeps its shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && layerLevel != Level::Presentation) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 bool QxOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

@@ -230,12 +230,15 @@ void QxProgressView::paintEvent(QPaintEvent *)
     outline.addRoundedRect(QRectF(box), QxTheme::radius, QxTheme::radius);
     painter.fillPath(outline, QxTheme::hudBackground(palette()));
     if (shownMark != Mark::None) {
-        const QString name = shownMark == Mark::Success ? u"QxCommon.bundle/success-white.png"_s
-                                                        : u"QxCommon.bundle/error-white.png"_s;
-        const QColor color = shownMark == Mark::Success ? QxTheme::accent() : QColor(0xff, 0x6b, 0x6b);
         const QPoint centre = drawnText.isEmpty() ? box.center() : QPoint(box.center().x(), box.top() + 40);
         const QRect markRect(centre - QPoint(markSize / 2, markSize / 2), QSize(markSize, markSize));
-        painter.drawPixmap(markRect, QxIcon::pixmap(name, markRect.size(), devicePixelRatioF(), color));
+        const qreal ratio = devicePixelRatioF();
+        // Named where they are drawn, so that the check of image names finds them.
+        painter.drawPixmap(markRect,
+            shownMark == Mark::Success
+                ? QxIcon::pixmap(u"QxCommon.bundle/success-white.png"_s, markRect.size(), ratio, QxTheme::accent())
+                : QxIcon::pixmap(
+                    u"QxCommon.bundle/error-white.png"_s, markRect.size(), ratio, QColor(0xff, 0x6b, 0x6b)));
     }
     if (!drawnText.isEmpty()) {
         painter.setFont(hudFont());

@@ -1,6 +1,8 @@
 #include "document/elements/KsTable.h"
 
+#include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+#include "document/label/KsLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,13 +57,70 @@ void KsTable::addCell(std::unique_ptr<KsText> cell, int row, int col)
     cell->setParentTable(this);
     cell->setLabel(label());
     cell->initClassTypeAndAddObserver();
+    KsText *added = cell.get();
     m_cells[{ row, col }] = std::move(cell);
+    // A cell made for a table on a label hears the label's handlers like the others.
+    if (KsLabel *owner = label())
+        owner->addCellChild(*added);
 }
 
 KsText *KsTable::cellWithRow(int row, int col) const
 {
     const auto cell = m_cells.find({ row, col });
     return cell == m_cells.end() ? nullptr : cell->second.get();
+}
+
+namespace {
+
+QList<double> sizesOf(const QString &text)
+{
+    QList<double> sizes;
+    for (const QString &entry : text.split(u',', Qt::SkipEmptyParts))
+        sizes.append(Ks::realValue(entry));
+    return sizes;
+}
+
+// The 1-based index of the band that holds the value, with its start and end; 0 on a rule or outside.
+int bandAt(double value, double start, double rule, const QList<double> &sizes, double *from, double *to)
+{
+    double position = start + rule;
+    for (qsizetype index = 0; index < sizes.size(); ++index) {
+        if (value >= position && value <= position + sizes[index]) {
+            *from = position;
+            *to = position + sizes[index];
+            return int(index + 1);
+        }
+        position += sizes[index] + rule;
+    }
+    return 0;
+}
+
+} // namespace
+
+KsText *KsTable::cellWithPoint(QPointF point) const
+{
+    double top = 0;
+    double bottom = 0;
+    double left = 0;
+    double right = 0;
+    const int row = bandAt(point.y(), rect().y, m_lineWidth, sizesOf(m_rowHeight), &top, &bottom);
+    const int col = bandAt(point.x(), rect().x, m_lineWidth, sizesOf(m_colWidth), &left, &right);
+    if (row == 0 || col == 0 || row > m_rows || col > m_cols)
+        return nullptr;
+    for (const QString &group : m_group.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList corners = group.split(u',');
+        if (corners.size() != 4)
+            continue;
+        const int r1 = Ks::integerValue(corners[0]);
+        const int c1 = Ks::integerValue(corners[1]);
+        const int r2 = std::min(Ks::integerValue(corners[2]), m_rows);
+        const int c2 = std::min(Ks::integerValue(corners[3]), m_cols);
+        if (row >= r1 && row <= r2 && col >= c1 && col <= c2)
+            return cellWithRow(r1, c1);
+    }
+    const bool wellInside
+        = point.y() >= top + 1 && point.y() <= bottom - 1 && point.x() >= left + 1 && point.x() <= right - 1;
+    return wellInside ? cellWithRow(row, col) : nullptr;
 }
 
 QList<KsPrintedObject *> KsTable::cellList() const

@@ -41,9 +41,13 @@ public:
     const QString &group() const { return m_group; }
     void setGroup(const QString &group);
 
-    // Takes the cell for the position, locked and linked to the table; a cell there before is dropped.
+    // Takes the cell for the position, locked and linked to the table, and wired to the table's label when it
+    // has one; a cell there before is dropped.
     void addCell(std::unique_ptr<KsText> cell, int row, int col);
     KsText *cellWithRow(int row, int col) const;
+    // The cell that a touch at the point (mm on the label) takes: the anchor of a merged area hit anywhere,
+    // else a cell hit at least 1 mm inside its edges; null on a rule or near an edge.
+    KsText *cellWithPoint(QPointF point) const;
     // Every cell, row by row.
     QList<KsPrintedObject *> cellList() const;
     // Gives every position of the grid without a cell an empty one.

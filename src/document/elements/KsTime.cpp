@@ -31,6 +31,13 @@ void KsTime::setDateOffset(int offset)
     changed(u"dateOffset"_s);
 }
 
+void KsTime::refreshTime()
+{
+    // The clock text by the patterns comes with the date and time rules; until then the content stands.
+    if (!m_canRefreshTime)
+        return;
+}
+
 const KsForm<KsTime> &KsTime::form()
 {
     using namespace KsElementRows;

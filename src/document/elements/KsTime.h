@@ -24,6 +24,8 @@ public:
     void setDateOffset(int offset);
     bool canRefreshTime() const { return m_canRefreshTime; }
     void setCanRefreshTime(bool can) { m_canRefreshTime = can; }
+    // Takes the content from the clock, unless refreshing is held off.
+    void refreshTime();
 
     static const KsForm<KsTime> &form();
     [[nodiscard]] static std::unique_ptr<KsTime> initWithElement(QxXMLElement &element, const KsFormContext &context);

@@ -265,6 +265,7 @@ QString KsLabel::uploadInfo() const
 void KsLabel::clean()
 {
     didChangedLabelHandler({});
+    didBeginEditingHandler({});
     for (KsPrintedObject *element : elements()) {
         QList<KsPrintedObject *> targets { element };
         if (auto *table = qobject_cast<KsTable *>(element))

@@ -3,12 +3,12 @@
 #include "base/foundation/QxNotificationCenter.h"
 #include "support/KsChildProcess.h"
 #include "support/KsTest.h"
+#include "support/KsTranslationSource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -139,39 +139,13 @@ TEST(LanguageAtStart, TheStoredChoiceIsInForce)
     EXPECT_EQ(QString::fromUtf8(run.output), u"zh-Hant\n無"_s);
 }
 
-namespace {
-
-// (table, key) -> translation, as written in a translation source.
-QMap<QString, QString> textsOf(const QString &fileName)
-{
-    QFile file(QDir(QStringLiteral(KESTO_TRANSLATIONS_DIR)).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QMap<QString, QString> texts;
-    QString table, key;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == "name"_L1)
-            table = xml.readElementText();
-        else if (xml.name() == "source"_L1)
-            key = xml.readElementText();
-        else if (xml.name() == "translation"_L1)
-            texts.insert(table + u'/' + key, xml.readElementText());
-    }
-    return texts;
-}
-
-} // namespace
-
 TEST(Translations, EveryLanguageHasEveryText)
 {
-    const auto simplified = textsOf(u"kesto_zh_Hans.ts"_s);
+    const auto simplified = KsTest::translationSource(u"kesto_zh_Hans.ts"_s);
     ASSERT_TRUE(simplified.contains(u"KsCommon/知道了"_s));
     ASSERT_TRUE(simplified.contains(u"InfoPlist/CFBundleDisplayName"_s));
     for (const QString &other : { u"kesto_zh_Hant.ts"_s, u"kesto_en.ts"_s }) {
-        const auto texts = textsOf(other);
+        const auto texts = KsTest::translationSource(other);
         EXPECT_EQ(texts.keys(), simplified.keys()) << other.toStdString();
         for (auto text = texts.begin(); text != texts.end(); ++text)
             EXPECT_FALSE(text->isEmpty()) << other.toStdString() << " " << text.key().toStdString();

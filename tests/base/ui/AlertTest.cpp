@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -166,4 +168,61 @@ TEST_F(Alerts, AnActionSheetTakesTheKeyboardAtItsFirstChoiceAndTabFollowsTheEye)
         driver.press(Qt::Key_Tab);
     }
     EXPECT_THAT(visited, ElementsAre(u"alertButton1"_s, u"alertButton2"_s, u"alertButton0"_s, u"alertButton1"_s));
+}
+
+TEST_F(Alerts, TheScreensShortcutsWaitWhileAnAlertIsUpButItsFieldKeepsItsOwnKeys)
+{
+    int saves = 0;
+    auto *save = new QShortcut(QKeySequence::Save, &driver.window());
+    QObject::connect(save, &QShortcut::activated, [&saves] { ++saves; });
+    int selectAlls = 0;
+    auto *selectAll = new QShortcut(QKeySequence::SelectAll, &driver.window());
+    QObject::connect(selectAll, &QShortcut::activated, [&selectAlls] { ++selectAlls; });
+    screen->showAlertViewWithTitle(u"Rename"_s, QString(), u"Shelf 12"_s, QString(), QxKeyboardType::Default,
+        u"Cancel"_s, u"OK"_s, [this](const QString &text) { ran.append(text); });
+    driver.settle();
+
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0);
+    driver.press(Qt::Key_End);
+    driver.press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectAlls, 0);
+    EXPECT_EQ(driver.find<QLineEdit>(u"alertField0"_s)->selectedText(), u"Shelf 12"_s) << "the field selected all";
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0) << "nor on the alert's buttons";
+
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    EXPECT_FALSE(driver.alert().shown);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Alerts, ALongButtonTitleIsShownWholeInTheNarrowestWindow)
+{
+    driver.window().resize(400, 640);
+    driver.settle();
+    const QStringList titles { u"Save the label as a new template in the cloud library for everyone"_s,
+        u"将标签另存为云端模板库中的新模板，供所有同事使用"_s };
+    for (const bool sheet : { false, true }) {
+        if (sheet)
+            screen->showActionSheetWithTitle(
+                QString(), QString(), u"Cancel"_s, titles[0], {}, titles[1], [this] { ran.append(u"chosen"_s); });
+        else
+            screen->showAlertViewWithTitle(u"Template"_s, QString(), u"Cancel"_s, {}, titles[0], {}, titles[1],
+                [this] { ran.append(u"chosen"_s); });
+        driver.settle();
+        EXPECT_THAT(driver.alert().buttons, ElementsAre(u"Cancel"_s, titles[0], titles[1]));
+        for (const QPushButton *button : driver.window().findChildren<QPushButton *>()) {
+            if (!button->isVisible() || !button->objectName().startsWith(u"alertButton"_s))
+                continue;
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->accessibleName().toStdString();
+            EXPECT_LE(button->mapTo(&driver.window(), button->rect().bottomRight()).x(), 400);
+        }
+        driver.pressAlertButton(titles[1]);
+        driver.settle();
+        EXPECT_FALSE(driver.alert().shown);
+    }
+    EXPECT_THAT(ran, ElementsAre(u"chosen"_s, u"chosen"_s));
 }

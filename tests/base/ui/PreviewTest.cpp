@@ -1,8 +1,11 @@
+#include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxImagePreview.h"
 #include "base/ui/QxMainWindow.h"
 #include "support/ui/KsDriver.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +40,29 @@ TEST(Preview, GrowsFromTheMiddleAndAClickShrinksItAway)
     EXPECT_FALSE(driver.find(u"imagePreview"_s));
     EXPECT_TRUE(shown->pixmap().isNull()) << "the picture is let go";
     EXPECT_EQ(Qx::previewView(), Qx::previewView());
+}
+
+TEST(Preview, TakesTheKeyboardAndEscShrinksItAway)
+{
+    KsDriver driver;
+    auto *screen = new QxBaseViewController;
+    auto *field = new QLineEdit(screen);
+    field->setObjectName(u"field"_s);
+    new QLineEdit(screen);
+    driver.window().setRootViewController(screen);
+    driver.settle();
+    field->setFocus();
+    QImage picture(300, 300, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    Qx::showOnWindow(picture);
+    driver.advance(450);
+    ASSERT_TRUE(driver.find(u"imagePreview"_s));
+    EXPECT_EQ(QApplication::focusWidget(), Qx::previewView());
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Qx::previewView()) << "Tab does not reach the controls it covers";
+
+    driver.press(Qt::Key_Escape);
+    driver.advance(450);
+    EXPECT_FALSE(driver.find(u"imagePreview"_s));
+    EXPECT_EQ(QApplication::focusWidget(), field) << "the keyboard goes back where it was";
 }

@@ -6,6 +6,7 @@
 #include "support/ui/KsDriver.h"
 
 #include <QPushButton>
+#include <QShortcut>
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -73,9 +74,14 @@ TEST_F(Progress, ALoadHudBlocksClicksAndKeysUntilItHides)
     ASSERT_TRUE(driver.hud().shown);
     EXPECT_TRUE(driver.hud().spinning);
 
+    int saves = 0;
+    auto *save = new QShortcut(QKeySequence::Save, beneath->window());
+    QObject::connect(save, &QShortcut::activated, [&saves] { ++saves; });
     driver.click(u"beneath"_s);
     driver.press(Qt::Key_Space);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(saves, 0) << "the screen's shortcuts wait too";
 
     driver.advance(9999);
     EXPECT_TRUE(driver.hud().shown);
@@ -84,6 +90,8 @@ TEST_F(Progress, ALoadHudBlocksClicksAndKeysUntilItHides)
     EXPECT_TRUE(beneath->hasFocus()) << "the focus comes back where it was";
     driver.click(u"beneath"_s);
     EXPECT_EQ(clicks, 1);
+    driver.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(Progress, SelfHidingTimesFollowTheTextAndTheStoredLoadTimeout)

@@ -1,11 +1,11 @@
 #include "base/ui/QxIcon.h"
+#include "support/KsTranslationSource.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,7 +42,8 @@ void scan(const QString &source, const QString &where, Uses &uses)
         uses.texts[captured(match, 3) + u'/' + captured(match, 1)].append(where);
     // Only a file that defines such a helper over the tables reads texts through text(); elsewhere, such as
     // in the label file's readers, text() means something else.
-    static const QRegularExpression helperDefinition(uR"re(stringForKey\(\s*key\s*,\s*u"KsCommon"_s\s*\))re"_s);
+    static const QRegularExpression helperDefinition(
+        uR"re(stringForKey\(\s*key\s*,\s*(?:u"KsCommon"_s|QStringLiteral\("KsCommon"\))\s*\))re"_s);
     if (source.contains(helperDefinition)) {
         for (const auto &match : helper.globalMatch(source))
             uses.texts[u"KsCommon/"_s + captured(match, 1)].append(where);
@@ -62,28 +63,6 @@ Uses usesInSources()
             scan(QString::fromUtf8(file.readAll()), file.fileName(), uses);
     }
     return uses;
-}
-
-// (table/key) -> translation, as written in a translation source.
-QMap<QString, QString> translations(const QString &fileName)
-{
-    QFile file(QDir(QStringLiteral(KESTO_TRANSLATIONS_DIR)).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QMap<QString, QString> texts;
-    QString table, key;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == "name"_L1)
-            table = xml.readElementText();
-        else if (xml.name() == "source"_L1)
-            key = xml.readElementText();
-        else if (xml.name() == "translation"_L1)
-            texts.insert(table + u'/' + key, xml.readElementText());
-    }
-    return texts;
 }
 
 // The format arguments of a text, in order of appearance: Qt's %1 to %99 and the printf-like ones (%@, %d,
@@ -107,7 +86,7 @@ QStringList missingTexts(const Uses &uses)
 {
     QStringList missing;
     for (const QString &language : languages) {
-        const auto texts = translations(language);
+        const auto texts = KsTest::translationSource(language);
         for (auto use = uses.texts.begin(); use != uses.texts.end(); ++use) {
             if (texts.value(use.key()).isEmpty())
                 missing.append(language + u": "_s + use.key() + u" ("_s + use->first() + u')');
@@ -144,10 +123,12 @@ TEST(TextsAndImages, EveryTextTheCodeUsesIsTranslatedWithItsArgumentsAndEveryIma
     const Uses uses = usesInSources();
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/无"_s)) << "the scan finds the texts of the placeholder row";
     ASSERT_TRUE(uses.texts.contains(u"KsCommon/减少"_s)) << "and those read through a text() helper";
+    ASSERT_TRUE(uses.texts.contains(u"KsCommon/已经将字体文件复制到本地Font目录下"_s)) << "in either literal form";
     ASSERT_TRUE(uses.images.contains(u"insert_Scan"_s));
+    ASSERT_TRUE(uses.images.contains(u"QxCommon.bundle/error-white.png"_s)) << "and the HUD's marks";
     EXPECT_THAT(missingTexts(uses), IsEmpty());
     for (const QString &language : languages)
-        EXPECT_THAT(argumentMismatches(translations(language)), IsEmpty()) << language.toStdString();
+        EXPECT_THAT(argumentMismatches(KsTest::translationSource(language)), IsEmpty()) << language.toStdString();
     EXPECT_THAT(missingImages(uses), IsEmpty());
 }
 

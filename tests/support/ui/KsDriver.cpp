@@ -204,7 +204,7 @@ KsDriver::Alert KsDriver::alert() const
     Alert shown { true, sheet->alert().style == QxAlert::Style::ActionSheet, sheet->alert().title,
         sheet->alert().message, {}, sheet->texts() };
     for (const QPushButton *button : sheet->buttons())
-        shown.buttons.append(button->text());
+        shown.buttons.append(button->accessibleName());
     return shown;
 }
 
@@ -213,7 +213,7 @@ void KsDriver::pressAlertButton(const QString &title)
     auto *sheet = qobject_cast<QxAlertSheet *>(shownWindow->sheetHost()->currentSheet());
     const auto buttons = sheet ? sheet->buttons() : QList<QPushButton *> {};
     for (QPushButton *button : buttons) {
-        if (button->text() == title) {
+        if (button->accessibleName() == title) {
             clickAt(button->mapTo(shownWindow.get(), button->rect().center()));
             return;
         }
