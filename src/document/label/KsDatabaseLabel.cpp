@@ -118,21 +118,6 @@ void KsDatabaseLabel::registerClassType()
     m_needShowJumping = true;
 }
 
-QList<KsContentObject *> KsDatabaseLabel::pageContents() const
-{
-    QList<KsContentObject *> contents;
-    for (KsPrintedObject *element : createdElements()) {
-        if (auto *content = qobject_cast<KsContentObject *>(element)) {
-            contents.append(content);
-        } else if (auto *table = qobject_cast<KsTable *>(element)) {
-            for (KsPrintedObject *cell : table->cellList())
-                contents.append(qobject_cast<KsContentObject *>(cell));
-        }
-    }
-    contents.removeAll(nullptr);
-    return contents;
-}
-
 void KsDatabaseLabel::didChangedMaxPageHandler(Completion maxPageChanged, Completion currentPageChanged)
 {
     m_didChangedMaxPageBlock = std::move(maxPageChanged);
@@ -161,7 +146,7 @@ KsContentObject *KsDatabaseLabel::choosePageObject() const
                 return content;
         }
     }
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (content->hasClassType(KsClassType::Text) && canPageSerial(*content))
             return content;
     }
@@ -170,7 +155,7 @@ KsContentObject *KsDatabaseLabel::choosePageObject() const
 
 KsContentObject *KsDatabaseLabel::firstNumberedSerial() const
 {
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (isSerial(*content) && serialValue(*content))
             return content;
     }
@@ -292,7 +277,7 @@ void KsDatabaseLabel::finishPageMove(Completion completion)
 
 void KsDatabaseLabel::rewriteDataPage(int target, qint64 move)
 {
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (isColumn(*content)) {
             content->setContent(cellText(*content, m_dataSheet, target));
         } else if (const std::optional<qint64> value = isSerial(*content) ? serialValue(*content) : std::nullopt) {
@@ -312,7 +297,7 @@ void KsDatabaseLabel::rewriteSerialPage(int target, qint64 move)
         return;
     }
     const qint64 steps = step == 0 ? 0 : move / step;
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (const std::optional<qint64> value = isSerial(*content) ? serialValue(*content) : std::nullopt)
             content->setContent(
                 withSerialValue(*content, steppedValue(*content, *value, steps), content->degreeLength()));
@@ -328,7 +313,7 @@ QString KsDatabaseLabel::cellText(const KsContentObject &element, int sheet, int
 
 void KsDatabaseLabel::fillDataColumns(int sheet, int page)
 {
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (isColumn(*content))
             content->setContent(cellText(*content, sheet, page));
     }
@@ -336,7 +321,7 @@ void KsDatabaseLabel::fillDataColumns(int sheet, int page)
 
 void KsDatabaseLabel::fillDataColumnsByUndo(int sheet, int page)
 {
-    for (KsContentObject *content : pageContents()) {
+    for (KsContentObject *content : contentChildren()) {
         if (isColumn(*content))
             QxUndo::addUndoObject(content, cellText(*content, sheet, page), u"content"_s);
     }
@@ -427,7 +412,7 @@ void KsDatabaseLabel::bindDataFile(const QString &file, Completion completion)
     if (file.isEmpty()) {
         setDataSheet(0);
         checkMaxPage();
-        for (KsContentObject *content : pageContents()) {
+        for (KsContentObject *content : contentChildren()) {
             if (isColumn(*content))
                 content->setContentType(KsContentObject::contentFixed);
         }
@@ -457,7 +442,7 @@ void KsDatabaseLabel::bindDataFileByUndo(const QString &file, Completion complet
         QxUndo::begin();
         QxUndo::addUndoObject(this, file, u"dataFile"_s);
         QxUndo::addUndoObject(this, 0, u"dataSheet"_s);
-        for (KsContentObject *content : pageContents()) {
+        for (KsContentObject *content : contentChildren()) {
             if (isColumn(*content))
                 QxUndo::addUndoObject(content, KsContentObject::contentFixed, u"contentType"_s);
         }

@@ -114,8 +114,6 @@ public:
 
 protected:
     void registerClassType() override;
-    // The created content elements and the cells of created tables, in list order.
-    QList<KsContentObject *> pageContents() const;
 
 private:
     bool isSerialMode() const;
