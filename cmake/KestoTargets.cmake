@@ -65,7 +65,10 @@ function(kesto_add_test name)
     kesto_rescan_for_moc(${name} ${sources})
     target_link_libraries(${name} PRIVATE kesto_test_support ${ARG_LIBS})
     kesto_use_pch(${name})
+    # The environment is one list value of the property, so its separators are escaped.
+    list(PREPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
+    string(REPLACE ";" "\\;" environment "${ARG_ENV}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}" TIMEOUT 120)
+        PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()

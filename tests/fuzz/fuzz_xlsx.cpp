@@ -93,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (QFileInfo::exists(scratchPath("unzip/escape.xml")) || QFileInfo::exists(scratchPath("escape.xml")))
         __builtin_trap();
     const SheetRead read = XlsxSheetReader::readUnpacked(folder, scratchPath("pictures"));
-    if (!read.loaded && read.dictionary)
+    // A load gives a dictionary, and so does a damaged part, with what came before the damage; every
+    // dictionary names its sheet count.
+    if ((read.loaded && !read.dictionary)
+        || (read.dictionary && !read.dictionary->contains(SheetDictionary::sheetCountKey())))
         __builtin_trap();
     return 0;
 }

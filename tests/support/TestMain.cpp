@@ -11,6 +11,20 @@ QTemporaryDir *home = nullptr;
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// libgsf itself leaks the entries of a damaged OLE2 directory. Whole stacks of each allocation, not only
+// the frames with frame pointers, let the leak checker tell its leaks from ours.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libgsf-1.so\n";
+}
+#endif
+
 QString KsTest::appHome()
 {
     return home->path();

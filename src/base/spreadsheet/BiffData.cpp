@@ -118,8 +118,9 @@ QString BiffData::unicodeString(int lengthBits)
     QString text;
     text.reserve(std::min<qsizetype>(length, remaining()));
     for (qsizetype i = 0; i < length && good; ++i) {
-        // A string cut by a CONTINUE record goes on with a flag byte that tells its width afresh.
-        if (atPartEnd() && i > 0) {
+        // A string cut by a CONTINUE record goes on with a flag byte that tells its width afresh, also
+        // when the cut falls right after the string's header.
+        if (atPartEnd()) {
             if (!nextPart()) {
                 good = false;
                 break;

@@ -2,6 +2,7 @@
 
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/PlainFileName.h"
+#include "base/spreadsheet/XlsxPart.h"
 #include "base/spreadsheet/XlsxRelationships.h"
 
 #include <QDir>
@@ -73,21 +74,15 @@ QxExcelImage readAnchor(QXmlStreamReader &xml)
 QList<QxExcelImage> readImages(const QString &path)
 {
     QList<QxExcelImage> images;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return images;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement())
-        return images;
-    while (xml.readNextStartElement()) {
+    std::ignore = XlsxPart::forEachRootChild(path, [&](QXmlStreamReader &xml) {
         if (!xml.name().contains(u"CellAnchor")) {
             xml.skipCurrentElement();
-            continue;
+            return;
         }
         QxExcelImage image = readAnchor(xml);
         if (!image.rId.isEmpty() && image.col > 0 && image.row > 0)
             images.append(std::move(image));
-    }
+    });
     return images;
 }
 

@@ -1,28 +1,23 @@
 #include "base/spreadsheet/XlsxRelationships.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include "base/spreadsheet/XlsxPart.h"
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
 QHash<QString, QString> XlsxRelationships::read(const QString &path)
 {
     QHash<QString, QString> targets;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return targets;
-    QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement()) {
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"Relationship") {
-                const QXmlStreamAttributes attributes = xml.attributes();
-                const QString id = attributes.value(u"Id"_s).toString();
-                if (!targets.contains(id))
-                    targets.insert(id, attributes.value(u"Target"_s).toString());
-            }
-            xml.skipCurrentElement();
+    std::ignore = XlsxPart::forEachRootChild(path, [&](QXmlStreamReader &xml) {
+        if (xml.name() == u"Relationship") {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString id = attributes.value(u"Id"_s).toString();
+            if (!targets.contains(id))
+                targets.insert(id, attributes.value(u"Target"_s).toString());
         }
-    }
+        xml.skipCurrentElement();
+    });
     return targets;
 }
 

@@ -9,7 +9,7 @@
 class XlsxRelationships
 {
 public:
-    // Id to Target of every Relationship; empty when the part is missing or damaged.
+    // Id to Target of every Relationship up to any damage; empty when the part is missing.
     static QHash<QString, QString> read(const QString &path);
     // The value of the relationship-namespace attribute ("r:id", "r:embed") of that local name.
     static QString relationshipAttribute(const QXmlStreamAttributes &attributes, QStringView name);

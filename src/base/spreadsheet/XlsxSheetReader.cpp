@@ -1,6 +1,7 @@
 #include "base/spreadsheet/XlsxSheetReader.h"
 
 #include "base/spreadsheet/QxSheetFormat.h"
+#include "base/spreadsheet/XlsxPart.h"
 #include "base/spreadsheet/XlsxPictures.h"
 #include "base/spreadsheet/XlsxRelationships.h"
 
@@ -64,19 +65,6 @@ QString richText(QXmlStreamReader &xml)
     return withoutEscapes(text);
 }
 
-// Calls the function for each child of the part's root, the reader standing on the child.
-template<typename Function> void forEachRootChild(const QString &path, Function function)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement())
-        return;
-    while (xml.readNextStartElement())
-        function(xml);
-}
-
 template<typename Function> void forEachChild(QXmlStreamReader &xml, QStringView name, Function function)
 {
     while (xml.readNextStartElement()) {
@@ -94,10 +82,10 @@ int integerAttribute(const QXmlStreamAttributes &attributes, const char *name, i
     return ok ? value : fallback;
 }
 
-QList<QString> readSharedStrings(const QString &folder)
+QList<QString> readSharedStrings(const QString &folder, bool &intact)
 {
     QList<QString> strings;
-    forEachRootChild(folder + u"/xl/sharedStrings.xml"_s, [&](QXmlStreamReader &xml) {
+    intact &= XlsxPart::forEachRootChild(folder + u"/xl/sharedStrings.xml"_s, [&](QXmlStreamReader &xml) {
         if (xml.name() == u"si")
             strings.append(richText(xml));
         else
@@ -112,10 +100,10 @@ struct Styles
     QList<int> formatOfStyle;
 };
 
-Styles readStyles(const QString &folder)
+Styles readStyles(const QString &folder, bool &intact)
 {
     Styles styles;
-    forEachRootChild(folder + u"/xl/styles.xml"_s, [&](QXmlStreamReader &xml) {
+    intact &= XlsxPart::forEachRootChild(folder + u"/xl/styles.xml"_s, [&](QXmlStreamReader &xml) {
         if (xml.name() == u"numFmts") {
             forEachChild(xml, u"numFmt", [&](QXmlStreamReader &format) {
                 const QXmlStreamAttributes attributes = format.attributes();
@@ -149,11 +137,11 @@ QString workbookPartPath(const QString &target)
     return QDir::cleanPath(path);
 }
 
-Workbook readWorkbook(const QString &folder)
+Workbook readWorkbook(const QString &folder, bool &intact)
 {
     Workbook workbook;
     const QHash<QString, QString> targets = XlsxRelationships::read(folder + u"/xl/_rels/workbook.xml.rels"_s);
-    forEachRootChild(folder + u"/xl/workbook.xml"_s, [&](QXmlStreamReader &xml) {
+    intact &= XlsxPart::forEachRootChild(folder + u"/xl/workbook.xml"_s, [&](QXmlStreamReader &xml) {
         if (xml.name() == u"workbookPr") {
             const auto date1904 = xml.attributes().value(QLatin1StringView("date1904"));
             if (date1904 == u"1" || date1904 == u"true")
@@ -220,35 +208,30 @@ public:
         , cells(cells)
     { }
 
-    // False when the workbook holds more cells than a load may.
+    // False when the part is damaged; tooManyCells tells when the workbook holds more cells than a load may.
     bool read(const QString &path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return true;
-        QXmlStreamReader xml(&file);
-        if (!xml.readNextStartElement())
-            return true;
-        while (xml.readNextStartElement()) {
+        const bool intact = XlsxPart::forEachRootChild(path, [&](QXmlStreamReader &xml) {
             if (xml.name() == u"dimension") {
                 dimension(xml.attributes().value(QLatin1StringView("ref")));
                 xml.skipCurrentElement();
             } else if (xml.name() == u"sheetData") {
-                if (!rows(xml))
-                    return false;
+                if (!rows(xml)) {
+                    tooManyCells = true;
+                    xml.raiseError();
+                }
             } else if (xml.name() == u"drawing") {
                 drawingId = XlsxRelationships::relationshipAttribute(xml.attributes(), u"id");
                 xml.skipCurrentElement();
             } else {
                 xml.skipCurrentElement();
             }
-        }
-        if (xml.hasError())
-            qCWarning(lcXlsx).noquote() << "读取 xlsx 文件失败，原因：" << path << xml.errorString();
+        });
         writeCounts();
-        return true;
+        return intact;
     }
 
+    bool tooManyCells = false;
     QString drawingId;
 
 private:
@@ -389,9 +372,10 @@ QString worksheetPath(int number)
 
 SheetRead XlsxSheetReader::readUnpacked(const QString &folder, const QString &imageFolder)
 {
-    const QList<QString> sharedStrings = readSharedStrings(folder);
-    const Styles styles = readStyles(folder);
-    const Workbook workbook = readWorkbook(folder);
+    bool intact = true;
+    const QList<QString> sharedStrings = readSharedStrings(folder, intact);
+    const Styles styles = readStyles(folder, intact);
+    const Workbook workbook = readWorkbook(folder, intact);
     const Context context { sharedStrings, styles, workbook.dateSystem };
 
     SheetDictionary dictionary;
@@ -405,7 +389,8 @@ SheetRead XlsxSheetReader::readUnpacked(const QString &folder, const QString &im
         if (!name.isNull())
             dictionary.setText(SheetDictionary::sheetNameKey(number), name);
         WorksheetReader sheet(number, context, dictionary, cells);
-        if (!sheet.read(folder + u'/' + part)) {
+        intact &= sheet.read(folder + u'/' + part);
+        if (sheet.tooManyCells) {
             qCWarning(lcXlsx).noquote() << "读取 xlsx 文件失败，原因：" << folder << u"单元格过多"_s;
             return {};
         }
@@ -419,5 +404,8 @@ SheetRead XlsxSheetReader::readUnpacked(const QString &folder, const QString &im
     }
     dictionary.setText(SheetDictionary::sheetCountKey(), QString::number(number - 1));
     XlsxPictures::place(folder, sheetOfDrawing, imageFolder, dictionary);
-    return { std::move(dictionary), true };
+    // A damaged part still gives what could be read of the workbook, but the load counts as failed.
+    if (!intact)
+        qCWarning(lcXlsx).noquote() << "读取 xlsx 文件失败，原因：" << folder << u"文件已损坏"_s;
+    return { std::move(dictionary), intact };
 }

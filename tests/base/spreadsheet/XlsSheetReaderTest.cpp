@@ -199,3 +199,34 @@ TEST_F(XlsSheet, EncryptedOrOlderWorkbooksFailAndAWrongSheetOffsetReadsNothing)
     expectCells(*read.dictionary,
         { { "sheetCount", u"1"_s }, { "sheet:1", u"S"_s }, { "col:1", u"0"_s }, { "row:1", u"0"_s } });
 }
+
+// A shared string cut by a CONTINUE record right after its header, the way the record sizes can fall: the
+// CONTINUE starts with the flag byte of the characters, here two-byte ones.
+TEST_F(XlsSheet, ASharedStringCutAfterItsHeaderGoesOnWithItsFlags)
+{
+    const QByteArray sst = record(0x00FC,
+        QByteArray::fromHex("0200000002000000"
+                            "020000"));
+    const QByteArray continued = record(0x003C,
+        QByteArray::fromHex("01"
+                            "c1810430"
+                            "010000")
+            + "z");
+    const auto sheetAt = [&](quint32 offset) {
+        QByteArray entry(6, '\0');
+        qToLittleEndian<quint32>(offset, entry.data());
+        return record(0x0085, entry + QByteArray::fromHex("0100") + "S");
+    };
+    const qsizetype globalsSize = workbookStream(sst + continued + sheetAt(0)).size();
+    QByteArray worksheetBof(16, '\0');
+    qToLittleEndian<quint16>(0x0600, worksheetBof.data());
+    qToLittleEndian<quint16>(0x0010, worksheetBof.data() + 2);
+    const QByteArray worksheet = record(0x0809, worksheetBof)
+        + record(0x00FD, QByteArray::fromHex("00000000000000000000"))
+        + record(0x00FD, QByteArray::fromHex("00000100000001000000")) + record(0x000A, {});
+    const QByteArray stream = workbookStream(sst + continued + sheetAt(quint32(globalsSize))) + worksheet;
+    const SheetRead read = XlsSheetReader::read(containerWith(u"cut.xls"_s, stream));
+    ASSERT_TRUE(read.loaded);
+    // The pairs c1 81 and 04 30, read as little-endian code units.
+    expectCells(*read.dictionary, { { "cell:1_A1", u"\u81c1\u3004"_s }, { "cell:1_B1", u"z"_s } });
+}

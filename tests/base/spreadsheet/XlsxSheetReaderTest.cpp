@@ -1,3 +1,5 @@
+#include "base/spreadsheet/XlsxSheetReader.h"
+
 #include "SheetFixtures.h"
 #include "base/foundation/FilePath.h"
 #include "base/spreadsheet/QxExcel.h"
@@ -115,4 +117,19 @@ TEST_F(XlsxSheet, AWorkbookThatCannotBeUnpackedLeavesTheDictionaryAsItWas)
     EXPECT_FALSE(excel.loadExcelFromPath(damaged));
     EXPECT_EQ(excel.sheetDictionary(), before);
     EXPECT_FALSE(QFileInfo::exists(QDir(QxExcel::unzipDire()).filePath(u"damaged"_s)));
+}
+
+TEST_F(XlsxSheet, ADamagedWorksheetGivesWhatCameBeforeTheDamageAndFails)
+{
+    const QString folder = KsTest::appHome() + u"/cut"_s;
+    ASSERT_TRUE(QDir().mkpath(folder + u"/xl/worksheets"_s));
+    QFile part(folder + u"/xl/worksheets/sheet1.xml"_s);
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    part.write("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kept</t></is></c></row>"
+               "<row r=\"2\"><c r=\"A2\"><v>1");
+    part.close();
+    const SheetRead read = XlsxSheetReader::readUnpacked(folder, {});
+    EXPECT_FALSE(read.loaded);
+    ASSERT_TRUE(read.dictionary);
+    expectCells(*read.dictionary, { { "sheetCount", u"1"_s }, { "cell:1_A1", u"kept"_s } });
 }
