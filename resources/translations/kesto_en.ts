@@ -79,12 +79,15 @@
         <source>下移</source>
         <translation>Move down</translation>
     </message>
-</context>
-<context>
-    <name>InfoPlist</name>
     <message>
-        <source>CFBundleDisplayName</source>
-        <translation>Kesto</translation>
+        <source>尾巴区域
+不能编辑</source>
+        <translation>Tail area
+cannot be edited</translation>
+    </message>
+    <message>
+        <source>请输入文本内容</source>
+        <translation>Enter the text</translation>
     </message>
     <message>
         <source>标签已锁定</source>
@@ -93,6 +96,13 @@
     <message>
         <source>标签已解锁</source>
         <translation>The label is unlocked</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPlist</name>
+    <message>
+        <source>CFBundleDisplayName</source>
+        <translation>Kesto</translation>
     </message>
 </context>
 </TS>

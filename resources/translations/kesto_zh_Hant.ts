@@ -79,12 +79,15 @@
         <source>下移</source>
         <translation>下移</translation>
     </message>
-</context>
-<context>
-    <name>InfoPlist</name>
     <message>
-        <source>CFBundleDisplayName</source>
-        <translation>Kesto</translation>
+        <source>尾巴区域
+不能编辑</source>
+        <translation>尾巴區域
+不能編輯</translation>
+    </message>
+    <message>
+        <source>请输入文本内容</source>
+        <translation>請輸入文字內容</translation>
     </message>
     <message>
         <source>标签已锁定</source>
@@ -93,6 +96,13 @@
     <message>
         <source>标签已解锁</source>
         <translation>標籤已解鎖</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPlist</name>
+    <message>
+        <source>CFBundleDisplayName</source>
+        <translation>Kesto</translation>
     </message>
 </context>
 </TS>

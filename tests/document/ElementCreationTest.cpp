@@ -86,7 +86,10 @@ TEST_F(LabelEditing, MakingAnElementUnlocksTheLabelInTheSameStep)
 
 TEST_F(LabelEditing, CopiesStepAwayFromTheirSourceAndKeepItsFields)
 {
-    auto *source = place<KsText>({ 5, 5, 20, 4 });
+    // A text of a fixed height, so that only the copies' offsets move the frames.
+    auto fixed = std::make_unique<KsText>();
+    fixed->setIsAutoHeight(false);
+    auto *source = place<KsText>({ 5, 5, 20, 4 }, std::move(fixed));
     source->setContent(u"No.0007"_s);
     source->setContentType(KsContentObject::contentSerial);
     source->setFontStyle(3);

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         QxUndo::clean();
+        // The frame rules of every element, with a frame that does not follow the text.
+        text.setIsAutoHeight(false);
         text.initClassTypeAndAddObserver();
         heard.listenTo(text);
     }
@@ -48,6 +50,8 @@ TEST_F(ElementModel, EachKeyRunsItsOwnHandlers)
 {
     text.setTranRect({ 1, 1, 2, 2 });
     EXPECT_EQ(heard.calls, QStringList { u"moved"_s });
+    // A text edit puts the shown frame back on the committed one.
+    text.setTranRect(text.rect());
     heard.calls.clear();
 
     text.setContentType(KsContentObject::contentFixed);

@@ -186,18 +186,15 @@ TEST_F(LabelEditing, OneValueForTheWholeSelection)
 TEST_F(LabelEditing, ContentElementsAreTheCreatedOnesWithTheCellsOfTables)
 {
     place<KsLine>({ 1, 1, 10, 0.5 });
-    auto table = std::make_unique<KsTable>();
-    table->setRows(2);
-    table->setCols(2);
-    table->suppCells();
-    auto *grid = place<KsTable>({ 1, 5, 17, 11.5 }, std::move(table));
+    // A new table has its grid of 2 rows and 3 columns filled with cells.
+    auto *grid = place<KsTable>({ 1, 5, 26, 11.5 });
     auto *text = place<KsText>({ 30, 5, 10, 4 });
     place<KsText>({ 30, 15, 10, 4 })->setIsCreated(false);
 
     QList<KsContentObject *> expected;
     for (KsPrintedObject *cell : grid->cellList())
         expected.append(static_cast<KsContentObject *>(cell));
-    ASSERT_EQ(expected.size(), 4);
+    ASSERT_EQ(expected.size(), 6);
     expected.append(text);
     EXPECT_EQ(label.contentChildren(), expected);
 

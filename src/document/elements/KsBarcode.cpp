@@ -1,12 +1,21 @@
 #include "document/elements/KsBarcode.h"
 
+#include "document/elements/KsCodeSize.h"
 #include "document/file/KsElementRows.h"
+#include "document/label/KsLabel.h"
+#include "printer/barcode/BarcodeText.h"
+#include "printer/barcode/QxCodeCache.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr uint hideStartAndStopBit = 4;
+
+int resolutionOf(const KsPrintedObject &element)
+{
+    return element.label() ? element.label()->DPI() : KsBaseLabel::lastPrinterDPI();
+}
 
 } // namespace
 
@@ -111,4 +120,79 @@ void KsBarcode::registerClassType()
 {
     KsFontObject::registerClassType();
     addClassType(KsClassType::Barcode);
+    m_initializeWidth = rect().width;
+    m_initializeHeight = rect().height;
+    changeMinWidthAndHeight();
+}
+
+QString KsBarcode::drawContent() const
+{
+    return Qx::barcodeTextWithString(content(), m_encodeMode);
+}
+
+void KsBarcode::changeMinWidthAndHeight()
+{
+    const QString text = drawContent();
+    const qsizetype modules = QxCodeCache::moduleArray(m_encodeMode, Qx::barcodeEncodedText(text, m_encodeMode)).size();
+    const double m = KsCodeSize::moduleWidth(resolutionOf(*this));
+    const double bars = double(modules) * m;
+    const double font = 7 * m > fontHeight() ? 7 * m : fontHeight();
+    const bool hasText = m_textFlag != 0;
+    m_minCodeHeight = fontHeight() + 3;
+    m_minCodeWidth = bars;
+    switch (m_encodeMode) {
+    case Qx::EncodeMode::UPCA:
+    case Qx::EncodeMode::UPCE:
+        m_minCodeWidth = hasText ? bars + 2 * font : bars;
+        break;
+    case Qx::EncodeMode::EAN13:
+        m_minCodeWidth = hasText ? bars + font + 7 * m : bars;
+        break;
+    case Qx::EncodeMode::EAN8:
+        m_minCodeWidth = hasText ? bars + 14 * m : bars;
+        break;
+    case Qx::EncodeMode::ISBN:
+        m_minCodeWidth = hasText ? bars + font + 7 * m : bars;
+        m_minCodeHeight = 2 * fontHeight() + 3;
+        break;
+    default:
+        break;
+    }
+}
+
+void KsBarcode::autoCodeWidth()
+{
+    changeMinWidthAndHeight();
+    const std::optional<KsRect> fit = KsCodeSize::fittedFrame(
+        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight);
+    if (fit)
+        setFramesInPlace(*fit);
+}
+
+double KsBarcode::minWidth() const
+{
+    const int turn = orientation();
+    return turn == 0 || turn == 180 ? m_minCodeWidth : turn == 90 || turn == 270 ? m_minCodeHeight : 1;
+}
+
+double KsBarcode::minHeight() const
+{
+    const int turn = orientation();
+    return turn == 0 || turn == 180 ? m_minCodeHeight : turn == 90 || turn == 270 ? m_minCodeWidth : 1;
+}
+
+void KsBarcode::observeValueForKey(const QString &key)
+{
+    static const QStringList sizeKeys
+        = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"encodeMode"_s, u"textFlag"_s };
+    if (sizeKeys.contains(key)) {
+        autoCodeWidth();
+    } else if (key == u"rect"_s) {
+        m_initializeWidth = rect().width;
+        m_initializeHeight = rect().height;
+    } else if (key == u"orientation"_s && KsCodeSize::isQuarterTurn(oldOrientation(), orientation())) {
+        // The frame turns with its sides swapped; the user's size turns with it.
+        std::swap(m_initializeWidth, m_initializeHeight);
+    }
+    KsFontObject::observeValueForKey(key);
 }

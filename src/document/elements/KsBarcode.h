@@ -31,6 +31,17 @@ public:
     double initializeHeight() const { return m_initializeHeight; }
     void setInitializeHeight(double height) { m_initializeHeight = height; }
 
+    // Computed from the display text and the resolution; not in the file.
+    double minCodeWidth() const { return m_minCodeWidth; }
+    double minCodeHeight() const { return m_minCodeHeight; }
+    // The text that is encoded: the content made valid for the symbology, check digits included.
+    QString drawContent() const override;
+    void changeMinWidthAndHeight();
+    // The minimum size, then the frame grown to it, or back to the user's size when that is larger.
+    void autoCodeWidth();
+    double minWidth() const override;
+    double minHeight() const override;
+
     static Qx::EncodeMode encodeModeFromFile(qint64 type);
 
     static const KsForm<KsBarcode> &form();
@@ -40,6 +51,7 @@ public:
     void resetRect() override;
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:
@@ -48,4 +60,6 @@ private:
     bool m_isHideStartAndStop = false;
     double m_initializeWidth = 0;
     double m_initializeHeight = 0;
+    double m_minCodeWidth = 0;
+    double m_minCodeHeight = 0;
 };

@@ -84,3 +84,14 @@ void KsLine::registerClassType()
     KsRectObject::registerClassType();
     addClassType(KsClassType::Line);
 }
+
+double KsLine::minWidth() const
+{
+    const int turn = orientation();
+    return turn == 0 || turn == 90 || turn == 180 || turn == 270 ? 0.25 : KsRectObject::minWidth();
+}
+
+double KsLine::minHeight() const
+{
+    return minWidth();
+}

@@ -24,6 +24,10 @@ public:
     KsRecord info() const override;
     void resetRect() override { placeWithSize(10, 0.5); }
 
+    // A line may be as thin as a quarter of a millimetre.
+    double minWidth() const override;
+    double minHeight() const override;
+
 protected:
     void registerClassType() override;
 

@@ -24,12 +24,24 @@ public:
     double initializeHeight() const { return m_initializeHeight; }
     void setInitializeHeight(double height) { m_initializeHeight = height; }
 
+    // Computed from the display text and the resolution; not in the file.
+    double minCodeWidth() const { return m_minCodeWidth; }
+    double minCodeHeight() const { return m_minCodeHeight; }
+    // The content; for none a blank in an empty data cell, else the default address.
+    QString drawContent() const override;
+    void changeMinWidthAndHeight();
+    // The minimum size, then the frame grown to it, or back to the user's size when that is larger.
+    void autoCodeWidth();
+    double minWidth() const override;
+    double minHeight() const override;
+
     static const KsForm<KsQRCode> &form();
     [[nodiscard]] static std::unique_ptr<KsQRCode> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
     void resetRect() override;
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:
@@ -37,4 +49,6 @@ private:
     uint m_eccLevel = 0;
     double m_initializeWidth = 0;
     double m_initializeHeight = 0;
+    double m_minCodeWidth = 0;
+    double m_minCodeHeight = 0;
 };

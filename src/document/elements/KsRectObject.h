@@ -54,6 +54,16 @@ protected:
     void registerClassType() override;
     // The placement rule of resetRect(): the next two offsets inside the print area, with the class's size.
     void placeWithSize(double width, double height);
+    // The committed frame without a notification; the shown one follows by the frame's own reaction.
+    void setRectInPlace(const KsRect &rect) { m_rect = rect; }
+    // The shown frame without a further notification, for a reaction to its own change.
+    void setShownRectInPlace(const KsRect &rect) { m_tranRect = rect; }
+    // Both frames at once without a notification, for a size that the element gives itself.
+    void setFramesInPlace(const KsRect &rect)
+    {
+        m_rect = rect;
+        m_tranRect = rect;
+    }
 
 private:
     KsRect m_rect;

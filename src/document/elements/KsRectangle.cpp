@@ -63,3 +63,11 @@ void KsRectangle::registerClassType()
     KsRectObject::registerClassType();
     addClassType(KsClassType::Rectangle);
 }
+
+void KsRectangle::observeValueForKey(const QString &key)
+{
+    // A rounded rectangle always has a corner to round.
+    if (key == u"rectangleType"_s && m_rectangleType == 1 && m_cornerWidth <= 0)
+        m_cornerWidth = 1;
+    KsRectObject::observeValueForKey(key);
+}

@@ -32,6 +32,7 @@ public:
     void resetRect() override { placeWithSize(15, 5); }
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:

@@ -1,15 +1,22 @@
 #include "document/elements/KsTable.h"
 
+#include "base/foundation/QxUndo.h"
+#include "document/elements/KsTableGrid.h"
 #include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
 #include "document/label/KsLabel.h"
+
+#include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
 KsTable::KsTable()
     : m_rowHeight(u"5.000,5.000"_s)
     , m_colWidth(u"8.000,8.000,8.000"_s)
-{ }
+{
+    suppCells();
+}
 
 KsTable::~KsTable() = default;
 
@@ -70,59 +77,6 @@ KsText *KsTable::cellWithRow(int row, int col) const
     return cell == m_cells.end() ? nullptr : cell->second.get();
 }
 
-namespace {
-
-QList<double> sizesOf(const QString &text)
-{
-    QList<double> sizes;
-    for (const QString &entry : text.split(u',', Qt::SkipEmptyParts))
-        sizes.append(Ks::realValue(entry));
-    return sizes;
-}
-
-// The 1-based index of the band that holds the value, with its start and end; 0 on a rule or outside.
-int bandAt(double value, double start, double rule, const QList<double> &sizes, double *from, double *to)
-{
-    double position = start + rule;
-    for (qsizetype index = 0; index < sizes.size(); ++index) {
-        if (value >= position && value <= position + sizes[index]) {
-            *from = position;
-            *to = position + sizes[index];
-            return int(index + 1);
-        }
-        position += sizes[index] + rule;
-    }
-    return 0;
-}
-
-} // namespace
-
-KsText *KsTable::cellWithPoint(QPointF point) const
-{
-    double top = 0;
-    double bottom = 0;
-    double left = 0;
-    double right = 0;
-    const int row = bandAt(point.y(), rect().y, m_lineWidth, sizesOf(m_rowHeight), &top, &bottom);
-    const int col = bandAt(point.x(), rect().x, m_lineWidth, sizesOf(m_colWidth), &left, &right);
-    if (row == 0 || col == 0 || row > m_rows || col > m_cols)
-        return nullptr;
-    for (const QString &group : m_group.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList corners = group.split(u',');
-        if (corners.size() != 4)
-            continue;
-        const int r1 = Ks::integerValue(corners[0]);
-        const int c1 = Ks::integerValue(corners[1]);
-        const int r2 = std::min(Ks::integerValue(corners[2]), m_rows);
-        const int c2 = std::min(Ks::integerValue(corners[3]), m_cols);
-        if (row >= r1 && row <= r2 && col >= c1 && col <= c2)
-            return cellWithRow(r1, c1);
-    }
-    const bool wellInside
-        = point.y() >= top + 1 && point.y() <= bottom - 1 && point.x() >= left + 1 && point.x() <= right - 1;
-    return wellInside ? cellWithRow(row, col) : nullptr;
-}
-
 QList<KsPrintedObject *> KsTable::cellList() const
 {
     QList<KsPrintedObject *> list;
@@ -143,8 +97,12 @@ void KsTable::suppCells()
 {
     for (int row = 1; row <= m_rows; ++row) {
         for (int col = 1; col <= m_cols; ++col) {
-            if (!cellWithRow(row, col))
-                addCell(emptyCell(), row, col);
+            if (cellWithRow(row, col))
+                continue;
+            std::unique_ptr<KsText> cell = emptyCell();
+            cell->setHorAlignment(1);
+            cell->setVerAlignment(1);
+            addCell(std::move(cell), row, col);
         }
     }
 }
@@ -213,6 +171,8 @@ void KsTable::placeReadCells()
 {
     std::vector<std::unique_ptr<KsText>> read = std::move(m_readCells);
     m_readCells.clear();
+    // The file's cells stand in place of the new table's own.
+    m_cells.clear();
     for (int row = 1; row <= m_rows; ++row) {
         for (int col = 1; col <= m_cols; ++col) {
             const std::size_t index = std::size_t((row - 1) * m_cols + (col - 1));
@@ -231,4 +191,149 @@ void KsTable::registerClassType()
 {
     KsRectObject::registerClassType();
     addClassType(KsClassType::Table);
+}
+
+namespace {
+
+QString sizesText(const std::vector<double> &sizes)
+{
+    QStringList texts;
+    for (double size : sizes)
+        texts.append(QString::asprintf("%.3f", size));
+    return texts.join(u',');
+}
+
+int count(const QString &sizes)
+{
+    return sizes.isEmpty() ? 0 : int(sizes.count(u',')) + 1;
+}
+
+// The point in the table's content box (the grid before it is turned), from a point on the label.
+QPointF intoContentBox(QPointF point, const KsRect &frame, int orientation)
+{
+    const double x = point.x();
+    const double y = point.y();
+    switch (orientation) {
+    case 90:
+    case 1:
+        return { y - frame.y, frame.x + frame.width - x };
+    case 180:
+    case 2:
+        return { frame.x + frame.width - x, frame.y + frame.height - y };
+    case 270:
+    case 3:
+        return { frame.y + frame.height - y, x - frame.x };
+    default:
+        return { x - frame.x, y - frame.y };
+    }
+}
+
+bool isQuarterTurn(int orientation)
+{
+    return orientation == 90 || orientation == 1 || orientation == 270 || orientation == 3;
+}
+
+} // namespace
+
+KsText *KsTable::cellWithPoint(QPointF point) const
+{
+    const KsRect &frame = rect();
+    const bool swapped = isQuarterTurn(orientation());
+    const double boxWidth = swapped ? frame.height : frame.width;
+    const double boxHeight = swapped ? frame.width : frame.height;
+    const QPointF at = intoContentBox(point, frame, orientation());
+    const double line = m_lineWidth;
+    const std::vector<double> heights
+        = KsTableGrid::shares(m_rowHeight.split(u','), m_rows, boxHeight - (m_rows + 1) * line);
+    const std::vector<double> widths
+        = KsTableGrid::shares(m_colWidth.split(u','), m_cols, boxWidth - (m_cols + 1) * line);
+    const std::vector<KsTableGrid::Group> groups = KsTableGrid::groups(m_group, m_rows, m_cols);
+    double top = line;
+    for (int r = 1; r <= m_rows; ++r) {
+        const double bottom = top + heights[std::size_t(r - 1)];
+        double left = line;
+        for (int c = 1; c <= m_cols; ++c) {
+            const double right = left + widths[std::size_t(c - 1)];
+            if (top <= at.y() && at.y() <= bottom && left <= at.x() && at.x() <= right) {
+                if (const KsTableGrid::Group *group = KsTableGrid::groupOf(groups, r, c, m_rows, m_cols))
+                    return cellWithRow(group->r1, group->c1);
+                const bool inside
+                    = top + 1 <= at.y() && at.y() <= bottom - 1 && left + 1 <= at.x() && at.x() <= right - 1;
+                return inside ? cellWithRow(r, c) : nullptr;
+            }
+            left = right + line;
+        }
+        top = bottom + line;
+    }
+    return nullptr;
+}
+
+void KsTable::deselectAllCells()
+{
+    for (const auto &[position, cell] : m_cells) {
+        if (cell->isSelected())
+            cell->setIsSelected(false);
+    }
+}
+
+void KsTable::fitSizesToFrame()
+{
+    if (m_fittingCount)
+        return;
+    const QString rowsBefore = m_rowHeight;
+    const QString colsBefore = m_colWidth;
+    if (m_restoredSizes) {
+        std::tie(m_rowHeight, m_colWidth) = *m_restoredSizes;
+        m_restoredSizes.reset();
+    } else {
+        const KsRect &frame = rect();
+        m_rowHeight = sizesText(KsTableGrid::shares(
+            m_rowHeight.split(u','), count(m_rowHeight), frame.height - m_lineWidth * (m_rows + 1)));
+        m_colWidth = sizesText(
+            KsTableGrid::shares(m_colWidth.split(u','), count(m_colWidth), frame.width - m_lineWidth * (m_cols + 1)));
+    }
+    if (m_rowHeight == rowsBefore && m_colWidth == colsBefore)
+        return;
+    // Undoing the frame gives back these very sizes: the frame's own inverse runs after this one and takes
+    // them, where recomputing them from the old frame could differ from the texts of the file.
+    QxUndo::prepareMainWithTarget(
+        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); });
+}
+
+void KsTable::fitSizesToCount(bool isRows)
+{
+    QString &text = isRows ? m_rowHeight : m_colWidth;
+    const int wanted = std::clamp(isRows ? m_rows : m_cols, 0, maxRowsOrCols);
+    QStringList sizes = text.isEmpty() ? QStringList() : text.split(u',');
+    if (sizes.size() == wanted)
+        return;
+    double change = 0;
+    while (sizes.size() < wanted) {
+        const QString last = sizes.isEmpty() ? u"5.000"_s : sizes.last();
+        sizes.append(last);
+        change += m_lineWidth + Ks::realValue(last);
+    }
+    while (sizes.size() > wanted) {
+        change -= m_lineWidth + Ks::realValue(sizes.last());
+        sizes.removeLast();
+    }
+    text = sizes.join(u',');
+    KsRect frame = rect();
+    (isRows ? frame.height : frame.width) += change;
+    // The new frame fits the sizes as they now stand.
+    m_fittingCount = true;
+    setRect(frame);
+    m_fittingCount = false;
+    suppCells();
+}
+
+void KsTable::observeValueForKey(const QString &key)
+{
+    if (key == u"rect"_s)
+        fitSizesToFrame();
+    else if (key == u"rows"_s)
+        fitSizesToCount(true);
+    else if (key == u"cols"_s)
+        fitSizesToCount(false);
+    KsRectObject::observeValueForKey(key);
 }

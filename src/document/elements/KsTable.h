@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // A table: a grid of rows and columns with their sizes as texts ("5.000,5.000"), merged cell groups, a line
@@ -45,9 +46,12 @@ public:
     // has one; a cell there before is dropped.
     void addCell(std::unique_ptr<KsText> cell, int row, int col);
     KsText *cellWithRow(int row, int col) const;
-    // The cell that a touch at the point (mm on the label) takes: the anchor of a merged area hit anywhere,
-    // else a cell hit at least 1 mm inside its edges; null on a rule or near an edge.
+    // The cell that a touch at the point (mm on the label) selects: the anchor of a merged area, else the cell
+    // hit at least 1 mm inside its edges; nullptr on a rule or near an edge. Tested against the grid as drawn,
+    // turn included.
     KsText *cellWithPoint(QPointF point) const;
+    void deselectAllCells();
+
     // Every cell, row by row.
     QList<KsPrintedObject *> cellList() const;
     // Gives every position of the grid without a cell an empty one.
@@ -61,10 +65,15 @@ public:
     void resetRect() override { placeWithSize(26, 11.5); }
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:
     void placeReadCells();
+    // Stretches the rows and columns in proportion to the new frame.
+    void fitSizesToFrame();
+    // Makes the size list as long as the count, the frame growing or shrinking by what was added or removed.
+    void fitSizesToCount(bool isRows);
 
     double m_lineWidth = 0.5;
     int m_rows = 2;
@@ -75,4 +84,7 @@ private:
     std::map<std::pair<int, int>, std::unique_ptr<KsText>> m_cells;
     // The cells of the file in document order, until the grid is known.
     std::vector<std::unique_ptr<KsText>> m_readCells;
+    bool m_fittingCount = false;
+    // The row and column sizes that an undone frame change brings back.
+    std::optional<std::pair<QString, QString>> m_restoredSizes;
 };

@@ -1,7 +1,17 @@
 #include "document/elements/KsText.h"
 
+#include "base/foundation/FilePath.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxUndo.h"
 #include "document/elements/KsTable.h"
+#include "document/file/FileValues.h"
 #include "document/file/KsElementRows.h"
+#include "document/label/KsLabel.h"
+#include "printer/drawing/PtBitmapHelper.h"
+#include "printer/drawing/PtTextLayout.h"
+#include "printer/drawing/QxFont.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +105,131 @@ void KsText::resetRect()
     placeWithSize(size.width(), size.height());
 }
 
+QString KsText::drawContent() const
+{
+    if (!content().isEmpty())
+        return content();
+    if (contentType() == 2)
+        return u" "_s;
+    return QxLanguage::stringForKey(u"请输入文本内容"_s, u"KsCommon"_s);
+}
+
+double KsText::lineSpaceValue() const
+{
+    if (m_lineSpace == u"1_0"_s)
+        return 0;
+    if (m_lineSpace == u"1_2"_s)
+        return double(0.2f) * fontHeight();
+    if (m_lineSpace == u"1_5"_s)
+        return 0.5 * fontHeight();
+    if (m_lineSpace == u"2_0"_s)
+        return fontHeight();
+    const double value = Ks::realValue(m_lineSpace);
+    return std::isfinite(value) ? value : 0;
+}
+
+double KsText::textHeightWithFontSize(double fontSize, double width) const
+{
+    const int dpi = label() ? label()->DPI() : KsBaseLabel::lastPrinterDPI();
+    const double mm = double(25.4f);
+    const double widthDots = dpi * width / mm;
+    const PtBitmapHelper measure;
+    const PtStyledText styled = measure.stringWithString(drawContent(), fontName(), u"ttf"_s,
+        Qx::fullDocumentPath(u"Font"_s), dpi * fontSize / mm, Qx::FontStyles::fromInt(int(fontStyle())), widthDots,
+        PtTextLayout::unlimited, Qx::HorAlignment(horAlignment()), Qx::VerAlignment(verAlignment()),
+        dpi * m_charSpace / mm, dpi * lineSpaceValue() / mm, m_isAutoReturn, nullptr);
+    const PtTextLayout layout(styled, m_isAutoReturn ? widthDots : PtTextLayout::unlimited);
+    return layout.size().height() * mm / dpi;
+}
+
+double KsText::appropriateFontHeightWithWidth(double width, double height) const
+{
+    const QList<QxFont> &sizes = QxFont::fontArray();
+    double size = fontHeight();
+    while (textHeightWithFontSize(size, width) > height) {
+        const qsizetype index = QxFont::indexWithRealHeight(size);
+        if (index <= 0)
+            break;
+        size = sizes[index - 1].fontValue();
+    }
+    return size;
+}
+
+double KsText::minWidth() const
+{
+    const double smallest = QxFont::fontArray().first().fontValue();
+    const int turn = orientation();
+    if (turn == 0 || turn == 180)
+        return m_isAutoHeight ? fontHeight() : smallest;
+    return turn == 90 || turn == 270 ? smallest : KsFontObject::minWidth();
+}
+
+double KsText::minHeight() const
+{
+    const double smallest = QxFont::fontArray().first().fontValue();
+    const int turn = orientation();
+    if (turn == 90 || turn == 270)
+        return m_isAutoHeight ? fontHeight() : smallest;
+    return turn == 0 || turn == 180 ? smallest : KsFontObject::minHeight();
+}
+
+void KsText::fitHeightToText()
+{
+    const KsRect before = rect();
+    KsRect fit = before;
+    if (m_restoredRect) {
+        fit = *m_restoredRect;
+        m_restoredRect.reset();
+    } else if (orientation() == 0 || orientation() == 180) {
+        fit.height = textHeightWithFontSize(fontHeight(), before.width);
+        if (orientation() == 180)
+            fit.y = before.y + before.height - fit.height;
+    } else if (orientation() == 90 || orientation() == 270) {
+        fit.width = textHeightWithFontSize(fontHeight(), before.height);
+        if (orientation() == 90)
+            fit.x = before.x + before.width - fit.width;
+    }
+    if (!(fit == before))
+        setRectInPlace(fit);
+    if (rect() == m_lastRect)
+        return;
+    // Undoing the edit gives back the frame as it was: the edit's own inverse runs after this one and takes
+    // it, where measuring again could differ from the frame of the file.
+    QxUndo::prepareMainWithTarget(this, [this, was = m_lastRect] { m_restoredRect = was; });
+}
+
+void KsText::fitShownHeightToText()
+{
+    // While the handle along the text is dragged, the extent across it follows the wrapped text.
+    KsRect shown = tranRect();
+    const KsRect &committed = rect();
+    if ((orientation() == 0 || orientation() == 180) && shown.width != committed.width) {
+        shown.height = textHeightWithFontSize(fontHeight(), shown.width);
+        if (orientation() == 180)
+            shown.y = committed.y + committed.height - shown.height;
+    } else if ((orientation() == 90 || orientation() == 270) && shown.height != committed.height) {
+        shown.width = textHeightWithFontSize(fontHeight(), shown.height);
+        if (orientation() == 90)
+            shown.x = committed.x + committed.width - shown.width;
+    } else {
+        return;
+    }
+    if (!(shown == tranRect()))
+        setShownRectInPlace(shown);
+}
+
 void KsText::observeValueForKey(const QString &key)
 {
+    static const QStringList textKeys = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"charSpace"_s, u"lineSpace"_s,
+        u"isAutoReturn"_s, u"isAutoHeight"_s };
+    const bool isTextKey = textKeys.contains(key);
+    if ((isTextKey || key == u"rect"_s) && m_isAutoHeight)
+        fitHeightToText();
+    if (key == u"tranRect"_s && m_isAutoHeight)
+        fitShownHeightToText();
+    if (isTextKey && !(tranRect() == rect()))
+        setTranRect(rect());
+    m_lastRect = rect();
     KsFontObject::observeValueForKey(key);
 }
 
@@ -104,4 +237,5 @@ void KsText::registerClassType()
 {
     KsFontObject::registerClassType();
     addClassType(KsClassType::Text);
+    m_lastRect = rect();
 }

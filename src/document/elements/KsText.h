@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class KsTable;
 
 // A text element, and the form of every table cell: the font element with character and line spacing and
@@ -31,6 +33,21 @@ public:
     bool isAutoHeight() const { return m_isAutoHeight; }
     void setIsAutoHeight(bool autoHeight);
 
+    // The text shown and measured: a blank for an empty data cell, the placeholder for other empty texts.
+    QString drawContent() const override;
+    // The extra space between lines in mm that the line-spacing code gives.
+    double lineSpaceValue() const;
+
+    // The height in mm of the text set at the font size (mm) in a box of the width (mm), wrapped when
+    // isAutoReturn, else on its own line breaks only.
+    double textHeightWithFontSize(double fontSize, double width) const;
+
+    // The size at which the text fits the box (mm), stepping down the font-size table from its own size.
+    double appropriateFontHeightWithWidth(double width, double height) const;
+    // The extent along the text is at least one character; the other one follows the text or the smallest size.
+    double minWidth() const override;
+    double minHeight() const override;
+
     // The table whose cell this text is; nullptr for a text of its own.
     KsTable *parentTable() const;
     void setParentTable(KsTable *table);
@@ -45,9 +62,17 @@ protected:
     void registerClassType() override;
 
 private:
+    // Keeps the extent across the text equal to the text's height, the far edge in place when turned.
+    void fitHeightToText();
+    void fitShownHeightToText();
+
     double m_charSpace = 0;
     QString m_lineSpace;
     bool m_isAutoReturn = true;
     bool m_isAutoHeight = true;
     QPointer<QObject> m_parentTable;
+    // The frame that an undone edit brings back in place of a new measure.
+    std::optional<KsRect> m_restoredRect;
+    // The frame after the last change, which undoing the next one brings back.
+    KsRect m_lastRect;
 };

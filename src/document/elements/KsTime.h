@@ -27,11 +27,19 @@ public:
     // Takes the content from the clock, unless refreshing is held off.
     void refreshTime();
 
+    // Now plus the day offset, in the date and time patterns; a blank when neither is set.
+    QString timeValue() const;
+
+    // The smallest font size both ways, whatever the turn.
+    double minWidth() const override;
+    double minHeight() const override;
+
     static const KsForm<KsTime> &form();
     [[nodiscard]] static std::unique_ptr<KsTime> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
 
 protected:
+    void observeValueForKey(const QString &key) override;
     void registerClassType() override;
 
 private:

@@ -22,9 +22,12 @@ namespace {
 
 const QString literal = uR"re((?:u"((?:[^"\\]|\\.)*)"_s|QStringLiteral\("((?:[^"\\]|\\.)*)"\)))re"_s;
 
+// The text of the literal, its escapes undone.
 QString captured(const QRegularExpressionMatch &match, int first)
 {
-    return match.captured(first).isNull() ? match.captured(first + 1) : match.captured(first);
+    QString text = match.captured(first).isNull() ? match.captured(first + 1) : match.captured(first);
+    text.replace(u"\\n"_s, u"\n"_s).replace(u"\\t"_s, u"\t"_s).replace(u"\\\""_s, u"\""_s);
+    return text.replace(u"\\\\"_s, u"\\"_s);
 }
 
 struct Uses
