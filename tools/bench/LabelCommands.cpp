@@ -5,6 +5,7 @@
 #include "document/label/KsLabel.h"
 #include "document/label/KsLabelEnvironment.h"
 #include "document/label/LabelResave.h"
+#include "printer/drawing/PtBitmapHelper.h"
 #include "printer/protocol/BitmapPackage.h"
 
 #include <QElapsedTimer>
@@ -111,16 +112,6 @@ BitmapPackage::Settings packing(const KsLabel &label, const PagesOptions &option
     return settings;
 }
 
-// The label's page as the printer gets it.
-QImage printedImage(KsLabel &label, int dpi)
-{
-    const double dotsPerMillimetre = dpi / 25.4;
-    QImage page(int((label.labelWidth() + 0.1) * dotsPerMillimetre),
-        int((label.labelHeight() + 0.1) * dotsPerMillimetre), QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    return page;
-}
-
 void writePackets(const QList<QByteArray> &packets)
 {
     for (const QByteArray &packet : packets)
@@ -150,6 +141,7 @@ int pagesCommand(const QStringList &arguments)
     if (!Qx::documentItemPath(options->label))
         return refuse(options->label + u": not under Documents"_s);
     KsLabelEnvironment::install(std::make_unique<BenchPrinter>(options->dpi));
+    PtBitmapHelper::setPrinterWidthProvider([head = options->head] { return head; });
 
     QElapsedTimer clock;
     clock.start();
@@ -172,7 +164,7 @@ int pagesCommand(const QStringList &arguments)
         if (page != lastPage || packets.isEmpty()) {
             if (label->maxPageNumber() > 1)
                 label->jumpToPage(page, {});
-            packets = BitmapPackage::arrayWithImage(printedImage(*label, options->dpi), settings);
+            packets = BitmapPackage::arrayWithImage(label->printedImage(), settings);
             lastPage = page;
         }
         writePackets(packets);
