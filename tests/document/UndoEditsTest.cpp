@@ -104,6 +104,9 @@ TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
     ASSERT_TRUE(Qx::writeToFilePath(LabelFixtures::everyKind(), u"Local/L.kslb"_s));
     std::unique_ptr<KsLabel> label = KsLabel::initWithPath(u"Local/L.kslb"_s);
     ASSERT_TRUE(label);
+    // Opened as the editor opens a label: its pages counted, so that the current page is one that exists
+    // (the data file is missing, so there is one page) and no recount moves it during the edits.
+    label->loadExcel();
     TestLabelHost editor;
     editor.multiple = true;
     label->setLabelHost(&editor);

@@ -2,9 +2,11 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "LabelCommands.h"
 #include "SheetCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -13,9 +15,11 @@
 
 namespace {
 
-// New workloads ("resave", "pages") are new rows.
+// A new workload is a new row.
 const BenchCommand commands[] = {
     { "sheet", "FILE", &Bench::sheetCommand },
+    { "resave", "LABEL", &Bench::resaveCommand },
+    { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -53,7 +57,12 @@ int main(int argc, char *argv[])
         scratch = std::make_unique<QTemporaryDir>();
         qputenv("KESTO_HOME", scratch->path().toLocal8Bit());
     }
-    QCoreApplication app(argc, argv);
+    // Drawing pages needs fonts, which only a GUI application has: on the offscreen platform, headless.
+    const bool draws = argc > 1 && qstrcmp(argv[1], "pages") == 0;
+    if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app
+        = draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     qInstallMessageHandler(keepLastWarning);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())

@@ -322,7 +322,8 @@ void KsHandleChildLabel::installHandlers(KsPrintedObject &element)
             handleChangedLabel(true, false);
         };
         auto contentChanged = [this, content] {
-            if (content->contentType() == KsContentObject::contentSerial)
+            // A page move rewrites contents; it counts the pages itself.
+            if (!isJumpingPage() && content->contentType() == KsContentObject::contentSerial)
                 checkMaxPage();
         };
         content->didChangedContentTypeHandler(typeChanged, contentChanged);

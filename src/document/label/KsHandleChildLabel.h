@@ -72,10 +72,6 @@ protected:
     void runBeginEditing();
     // The handlers of one element; tables give their cells the same.
     void installHandlers(KsPrintedObject &element);
-    // The page count after a change of serial or bound content; the paging layer works it out.
-    virtual void checkMaxPage() { }
-    // False while a print job moves the label from page to page and nothing is shown.
-    virtual bool needShowJumping() const { return true; }
 
 private:
     void pageCheck(const KsPrintedObject &element);

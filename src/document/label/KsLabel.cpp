@@ -283,7 +283,11 @@ void KsLabel::observeValueForKey(const QString &key)
     if (key == u"dataFile"_s) {
         if (dataFile().isEmpty())
             setMaxPageNumber(1);
-    } else if (key != u"dataSheet"_s) {
+        else
+            loadExcel();
+    } else if (key == u"dataSheet"_s) {
+        checkMaxPage();
+    } else {
         if (key == u"isLocked"_s) {
             const QString text = isLocked() ? u"标签已锁定"_s : u"标签已解锁"_s;
             QxProgress::showMarkWithDismiss(QxLanguage::stringForKey(text, u"KsCommon"_s));
