@@ -76,7 +76,8 @@ std::shared_ptr<const QTranslator> systemTranslation()
                 return translationOf(code);
         }
     }
-    return nullptr;
+    // A system whose languages Kesto has no texts in (such as the C locale) gets the English ones.
+    return translationOf(u"en"_s);
 }
 
 } // namespace

@@ -64,7 +64,9 @@ TEST_F(Language, FollowsTheSystemsLanguageWhileNoneIsChosen)
         { { u"en-GB"_s }, false, false, true, u"None"_s },
         // Texts come from the first language that has a translation; the tests look at the first alone.
         { { u"fr-FR"_s, u"en-US"_s }, false, false, false, u"None"_s },
-        { { u"fr-FR"_s }, false, false, false, u"无"_s },
+        // With none that has one (the C locale too), the English texts.
+        { { u"fr-FR"_s }, false, false, false, u"None"_s },
+        { { u"C"_s }, false, false, false, u"None"_s },
     };
     for (const SystemCase &system : cases) {
         QxLanguage::setPreferredLanguages(system.preferred);
