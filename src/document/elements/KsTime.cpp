@@ -92,7 +92,6 @@ void KsTime::setDateOffset(int offset)
     changed(u"dateOffset"_s);
 }
 
-
 const KsForm<KsTime> &KsTime::form()
 {
     using namespace KsElementRows;
