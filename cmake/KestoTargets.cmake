@@ -24,16 +24,25 @@ function(kesto_rescan_for_moc target)
     endif()
 endfunction()
 
-# kesto_add_layer(NAME ROOMS room... [LIBS lib...])
-# One static library made of every source file in the listed rooms of the current folder.
+# kesto_add_layer(NAME ROOMS room... [EXCLUDE file...] [LIBS lib...])
+# One static library made of every source file in the listed rooms of the current folder ("." for a layer
+# without rooms), less the excluded files.
 function(kesto_add_layer name)
-    cmake_parse_arguments(ARG "" "" "ROOMS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "ROOMS;EXCLUDE;LIBS" ${ARGN})
     set(sources)
     foreach(room IN LISTS ARG_ROOMS)
-        file(GLOB_RECURSE room_sources CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.h)
+        if(room STREQUAL ".")
+            file(GLOB_RECURSE room_sources CONFIGURE_DEPENDS
+                ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        else()
+            file(GLOB_RECURSE room_sources CONFIGURE_DEPENDS
+                ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp
+                ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.h)
+        endif()
         list(APPEND sources ${room_sources})
+    endforeach()
+    foreach(file IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
     endforeach()
     if(NOT sources)
         # A layer whose rooms are still empty: an empty library, so that later layers can link it already.
@@ -61,6 +70,10 @@ function(kesto_add_test name)
     foreach(dir IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
     endforeach()
+    if(NOT sources)
+        # A layer without tests yet.
+        return()
+    endif()
     add_executable(${name} ${sources})
     kesto_rescan_for_moc(${name} ${sources})
     target_link_libraries(${name} PRIVATE kesto_test_support ${ARG_LIBS})
