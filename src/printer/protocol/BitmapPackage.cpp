@@ -184,12 +184,20 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         || image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
     const QImage pixels = readable ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray line((width + 7) / 8, '\0');
+    // A page is mostly runs of one colour, so the answer for a pixel is kept for the next one like it.
+    QRgb last = 0;
+    bool lastIsDot = isPrintedDot(last);
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y * times));
         line.fill('\0');
         char *dots = line.data();
         for (int x = 0; x < width; ++x) {
-            if (isPrintedDot(row[x * times]))
+            const QRgb pixel = row[x * times];
+            if (pixel != last) {
+                last = pixel;
+                lastIsDot = isPrintedDot(pixel);
+            }
+            if (lastIsDot)
                 dots[x / 8] = char(quint8(dots[x / 8]) | (0x80 >> (x % 8)));
         }
         printRow(line);
