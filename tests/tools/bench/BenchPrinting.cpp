@@ -1,6 +1,7 @@
 #include "BenchPrinting.h"
 
 #include "KsSimPrinter.h"
+#include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FilePath.h"
 #include "printer/support/ZbarReader.h"
 #include "support/KsChildProcess.h"
@@ -29,9 +30,7 @@ QByteArray fileBytes(const QString &absolutePath)
 bool writeDocument(const QString &path, const QByteArray &bytes)
 {
     const QString full = Qx::fullDocumentPath(path);
-    QDir().mkpath(QFileInfo(full).absolutePath());
-    QFile file(full);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(full).absolutePath()) && Qx::writeFileAtomically(full, bytes);
 }
 
 BenchRun runBench(const QStringList &arguments)

@@ -12,7 +12,7 @@
 // packs its pages, and the simulated printer decodes the packets back into the dots it would burn.
 namespace BenchTest {
 
-// The bytes at a path under the test's Documents folder, or of a file anywhere.
+// The bytes of the file at that absolute path; none when it cannot be read.
 QByteArray fileBytes(const QString &absolutePath);
 // Writes the bytes to a path under Documents; false when that failed.
 [[nodiscard]] bool writeDocument(const QString &path, const QByteArray &bytes);
