@@ -2,6 +2,8 @@
 
 #include "printer/protocol/DataPackage.h"
 
+#include <bit>
+
 namespace {
 
 // The most lines one feed, repeat or first-line packet stands for.
@@ -319,21 +321,23 @@ std::optional<BitmapPackage::RunCodes> BitmapPackage::calcRLEX(const QByteArray 
     bool black = false;
     int run = 0;
     for (const char byte : line) {
-        const auto value = quint8(byte);
-        if (value == (black ? 0xFF : 0x00)) {
-            run += 8;
-            continue;
-        }
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool dot = value & (1 << bit);
-            if (dot == black) {
-                ++run;
-                continue;
+        // The dots of the byte still to count stand in its high bits; a byte is taken a run at a time.
+        auto value = quint8(byte);
+        int bits = 8;
+        while (bits > 0) {
+            const auto changed = quint8(black ? ~value : value);
+            const int same = std::countl_zero(changed);
+            if (same >= bits) {
+                run += bits;
+                break;
             }
+            run += same;
             if (!codes.appendRLEData(black, run))
                 return std::nullopt;
-            black = dot;
-            run = 1;
+            black = !black;
+            run = 0;
+            value = quint8(value << same);
+            bits -= same;
         }
     }
     if (black && !codes.appendRLEData(true, run))
