@@ -11,6 +11,7 @@
 #include "document/elements/KsTable.h"
 #include "document/elements/KsTableGrid.h"
 #include "document/elements/KsText.h"
+#include "document/file/FileValues.h"
 #include "document/label/KsLabelEnvironment.h"
 #include "printer/drawing/PtBitmapHelper.h"
 
@@ -96,9 +97,8 @@ int KsDrawLabel::dots(double mm, double dpiScale)
 
 bool KsDrawLabel::usesOldFont() const
 {
-    bool ok = false;
-    const float value = version().toFloat(&ok);
-    return !ok || double(value) < 1.2;
+    // An empty or unreadable version reads as 0, an old file.
+    return Ks::realValue(version()) < 1.2;
 }
 
 PtBitmapHelper &KsDrawLabel::imageBitmapHelper()
