@@ -1,3 +1,4 @@
+#include "base/foundation/QxXML.h"
 #include "document/elements/KsBarcode.h"
 #include "document/elements/KsPDF417.h"
 #include "document/elements/KsQRCode.h"
@@ -100,6 +101,21 @@ TEST(CodeElements, ACodeTurnedByAQuarterKeepsTheUsersSizeTurned)
     EXPECT_DOUBLE_EQ(code->rect().height, 12);
     code->setOrientation(45);
     EXPECT_DOUBLE_EQ(code->minWidth(), 1);
+}
+
+TEST(CodeElements, AFrameReadFromAFileGrowsToTheCodeButRemembersTheFilesSize)
+{
+    const std::unique_ptr<QxXMLElement> element = QxXML::elementWithXML(
+        u"<Barcode><x>1</x><y>2</y><width>2</width><height>1</height><content>ABC</content></Barcode>"_s);
+    ASSERT_TRUE(element);
+    const std::unique_ptr<KsBarcode> barcode = KsBarcode::initWithElement(*element, { u"X"_s, u"1.2"_s });
+    ASSERT_TRUE(barcode);
+    EXPECT_NEAR(barcode->rect().width, (11 + 3 * 11 + 11 + 13) * module, 1e-9);
+    EXPECT_NEAR(barcode->rect().height, smallFont + 3, 1e-9);
+    EXPECT_EQ(barcode->tranRect(), barcode->rect());
+    EXPECT_DOUBLE_EQ(barcode->rect().x, 1);
+    EXPECT_DOUBLE_EQ(barcode->initializeWidth(), 2);
+    EXPECT_DOUBLE_EQ(barcode->initializeHeight(), 1);
 }
 
 // Worked by hand from the search: h from the dots shared evenly, q the module share, l the width per bar.

@@ -96,6 +96,8 @@ std::unique_ptr<KsBarcode> KsBarcode::initWithElement(QxXMLElement &element, con
     if (barcode) {
         barcode->setVerAlignment(1);
         barcode->m_size.remember(barcode->rect());
+        // A frame of the file smaller than the code at this resolution grows to it; the user's size stays.
+        barcode->autoCodeWidth();
     }
     return barcode;
 }

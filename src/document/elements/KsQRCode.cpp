@@ -43,8 +43,11 @@ const KsForm<KsQRCode> &KsQRCode::form()
 std::unique_ptr<KsQRCode> KsQRCode::initWithElement(QxXMLElement &element, const KsFormContext &context)
 {
     std::unique_ptr<KsQRCode> code = readWithForm(form(), element, context);
-    if (code)
+    if (code) {
         code->m_size.remember(code->rect());
+        // A frame of the file smaller than the code at this resolution grows to it; the user's size stays.
+        code->autoCodeWidth();
+    }
     return code;
 }
 

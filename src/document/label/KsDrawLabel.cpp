@@ -115,6 +115,12 @@ PtBitmapHelper &KsDrawLabel::drawBitmapHelper()
     return *m_drawBitmapHelper;
 }
 
+void KsDrawLabel::reloadDraw(std::function<void()> completion)
+{
+    if (needShowJumping())
+        KsHandleTouchLabel::reloadDraw(std::move(completion));
+}
+
 QImage KsDrawLabel::backgroundImage() const
 {
     if (background().isEmpty())
@@ -168,7 +174,7 @@ void KsDrawLabel::drawWithPrinting(bool printing, PtBitmapHelper &helper)
         if (!element || !element->isCreated() || (printing && !element->isPrinted()))
             continue;
         drawRectObject(
-            *element, { element->tranRect(), element->orientation(), element->isSelected() }, printing, helper);
+            *element, { element->tranRect(), element->orientation(), element->isSelected(), false }, printing, helper);
         if (const std::optional<Placement> copy = flagCopyPlacement(*element))
             drawRectObject(*element, *copy, printing, helper);
     }
@@ -196,7 +202,7 @@ std::optional<KsDrawLabel::Placement> KsDrawLabel::flagCopyPlacement(const KsRec
     if (tailOnTop)
         frame.y += printY();
     const int orientation = mirrorMode() == 1 ? turnedBy180(element.orientation()) : element.orientation();
-    return Placement { frame, orientation, false };
+    return Placement { frame, orientation, false, true };
 }
 
 void KsDrawLabel::drawRectObject(
@@ -213,14 +219,14 @@ void KsDrawLabel::drawRectObject(
     const bool swapped = isQuarterTurn(placement.orientation);
     painter->save();
     turnContext(*painter, placement.orientation, x, y, w, h);
-    drawElementContent(element, x, y, swapped ? h : w, swapped ? w : h, printing, helper);
+    drawElementContent(element, placement, x, y, swapped ? h : w, swapped ? w : h, printing, helper);
     painter->restore();
     if (!printing && editMode() == LabelEditMode::Edit && placement.isSelected)
         drawEditorMarks(element, placement, x, y, w, h, helper);
 }
 
-void KsDrawLabel::drawElementContent(
-    const KsRectObject &element, int x, int y, int w, int h, bool printing, PtBitmapHelper &helper)
+void KsDrawLabel::drawElementContent(const KsRectObject &element, const Placement &placement, int x, int y, int w,
+    int h, bool printing, PtBitmapHelper &helper)
 {
     const double scale = DPIScale();
     if (const auto *text = qobject_cast<const KsText *>(&element)) {
@@ -267,7 +273,8 @@ void KsDrawLabel::drawElementContent(
     } else if (const auto *table = qobject_cast<const KsTable *>(&element)) {
         const QList<QStringList> groups = KsTableGrid::groupLists(table->group());
         drawTableWithX(x, y, w, h, table->lineWidth() * scale, table->rows(), table->cols(),
-            table->rowHeight().split(u','), table->colWidth().split(u','), *table, groups, printing, helper);
+            table->rowHeight().split(u','), table->colWidth().split(u','), *table, groups, printing, helper,
+            !placement.isCopy);
     }
 }
 
