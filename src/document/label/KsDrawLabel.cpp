@@ -295,13 +295,19 @@ void KsDrawLabel::drawEditorMarks(
     const bool showsRight = !followsText || turn == 0 || turn == 180;
     const bool showsBottom = !followsText || turn == 90 || turn == 270;
     const QColor tint = KsLabelEnvironment::installed() ? KsLabelEnvironment::installed()->tint() : Qt::red;
-    const auto handle = [&](const KsRect &r) {
-        helper.drawRectangleWithX(r.x * scale, r.y * scale, r.width * scale, r.height * scale, 0, true, tint);
+    // A square in the app's colour with a white bar that shows which way it pulls.
+    const auto handle = [&](const KsRect &r, bool pullsAcross) {
+        const double hx = r.x * scale, hy = r.y * scale, hw = r.width * scale, hh = r.height * scale;
+        helper.drawRectangleWithX(hx, hy, hw, hh, 0, true, tint);
+        if (pullsAcross)
+            helper.drawRectangleWithX(hx + hw * 0.2, hy + hh * 0.4, hw * 0.6, hh * 0.2, 0, true, Qt::white);
+        else
+            helper.drawRectangleWithX(hx + hw * 0.4, hy + hh * 0.2, hw * 0.2, hh * 0.6, 0, true, Qt::white);
     };
     if (showsRight)
-        handle(frame.rightButtonRect());
+        handle(frame.rightButtonRect(), true);
     if (showsBottom)
-        handle(frame.bottomButtonRect());
+        handle(frame.bottomButtonRect(), false);
 }
 
 void KsDrawLabel::drawRFIDZone(PtBitmapHelper &helper)
