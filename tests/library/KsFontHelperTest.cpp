@@ -118,7 +118,7 @@ TEST_F(DefaultFonts, OnlyMissingFontsAreInstalledAgain)
     EXPECT_EQ(KsConfigHelper::fontArray(), fetched);
 }
 
-TEST_F(DefaultFonts, AnArchiveWithoutTheFontInstallsNothing)
+TEST_F(DefaultFonts, AFontThatCannotBeInstalledIsNotRecorded)
 {
     const QString archive = Qx::fullDocumentPath(u"TempUnzip/font.zip"_s);
     struct Case
@@ -130,6 +130,7 @@ TEST_F(DefaultFonts, AnArchiveWithoutTheFontInstallsNothing)
     const Case cases[] = {
         { "not an archive", "PK\x03\x04 broken", u"Arial"_s },
         { "another font's archive", contents(u":/fonts/ocrb.zip"_s), u"Arial"_s },
+        { "a name that climbs out of Font", contents(u":/fonts/Arial.zip"_s), u"../Arial"_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

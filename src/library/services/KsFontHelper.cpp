@@ -3,6 +3,7 @@
 #include "base/foundation/DataFile.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/foundation/PlainFileName.h"
 #include "base/foundation/QxUnzip.h"
 #include "services/KsConfigHelper.h"
 
@@ -100,6 +101,11 @@ bool KsFontHelper::installFontWithArchive(
     const QString &archive, const QString &fontName, const QString &fontVersion, const QString &fontGroup)
 {
     const QString fileName = fontName + fontExtension;
+    // The name comes from a server's catalogue too, and becomes a path here.
+    if (!Qx::isPlainFileName(fileName)) {
+        logFailure(u"the font name is no plain file name"_s, fileName);
+        return false;
+    }
     const QString folder = tempPath(fileName);
     const QxUnzip::Result unpacked = QxUnzip::unzipFile(archive, folder);
     if (unpacked != QxUnzip::Result::Unpacked) {

@@ -20,8 +20,8 @@ public:
     static void createDefaultEnglishFonts();
 
     // Unpacks a font archive, which holds <font name>.ttf at its top level, below TempUnzip, moves that file
-    // to Documents/Font/<font name>.ttf (replacing an older one) and records it. Nothing is recorded when a
-    // step fails; the failure is logged.
+    // to Documents/Font/<font name>.ttf (replacing an older one) and records it. A font name that is no plain
+    // file name is refused. Nothing is recorded when a step fails; the failure is logged.
     [[nodiscard]] static bool installFontWithArchive(
         const QString &archive, const QString &fontName, const QString &fontVersion, const QString &fontGroup);
 };
