@@ -15,6 +15,7 @@ struct UndoState
     std::function<void()> changeBlock;
     std::optional<QxUndoTargets> targets;
     std::optional<QxUndoValues> values;
+    int settingDepth = 0;
 };
 
 UndoState &state()
@@ -24,6 +25,21 @@ UndoState &state()
 }
 
 } // namespace
+
+bool QxUndo::isSettingWithUndo()
+{
+    return state().settingDepth > 0;
+}
+
+QxUndo::SettingScope::SettingScope()
+{
+    ++state().settingDepth;
+}
+
+QxUndo::SettingScope::~SettingScope()
+{
+    --state().settingDepth;
+}
 
 QxUndoManager &QxUndo::undoManagerMain()
 {

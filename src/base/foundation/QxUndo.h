@@ -50,6 +50,19 @@ public:
 
     static void didChangedActionList(std::function<void()> block);
     static void changeActionList();
+
+    // True while a set whose inverse has just been registered runs. A reaction that changes more than the set
+    // itself registers what the inverse will need only then, so that nothing is left over from changes that
+    // no undo step covers (a first placement, a clock refresh, a page move).
+    static bool isSettingWithUndo();
+    class SettingScope
+    {
+    public:
+        SettingScope();
+        ~SettingScope();
+        SettingScope(const SettingScope &) = delete;
+        SettingScope &operator=(const SettingScope &) = delete;
+    };
     // Closes an open group, forgets every undo and redo unit and the saved steps, then calls the change block.
     static void clean();
 };

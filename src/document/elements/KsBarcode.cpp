@@ -163,10 +163,8 @@ void KsBarcode::changeMinWidthAndHeight()
 void KsBarcode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    const std::optional<KsRect> fit = KsCodeSize::fittedFrame(
-        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight);
-    if (fit)
-        setFramesInPlace(*fit);
+    fitFramesWithUndo(KsCodeSize::fittedFrame(
+        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight));
 }
 
 double KsBarcode::minWidth() const

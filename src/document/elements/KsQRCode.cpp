@@ -92,10 +92,8 @@ void KsQRCode::changeMinWidthAndHeight()
 void KsQRCode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    const std::optional<KsRect> fit = KsCodeSize::fittedFrame(
-        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight);
-    if (fit)
-        setFramesInPlace(*fit);
+    fitFramesWithUndo(KsCodeSize::fittedFrame(
+        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight));
 }
 
 double KsQRCode::minWidth() const
