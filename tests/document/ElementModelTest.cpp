@@ -352,8 +352,18 @@ TEST(LabelModel, ElementChangesReachTheLabelUntilItIsCleaned)
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(label.needSave());
 
+    int pageCounts = 0;
+    label.didChangedMaxPageHandler([&pageCounts] { ++pageCounts; }, {});
+    text->setContentType(KsContentObject::contentSerial);
+    EXPECT_GT(pageCounts, 0);
+
     label.clean();
+    changes = 0;
+    pageCounts = 0;
     text->setContent(u"B"_s);
+    text->setContentType(KsContentObject::contentFixed);
     label.setLabelName(u"B"_s);
-    EXPECT_EQ(changes, 1);
+    label.checkMaxPage();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(pageCounts, 0);
 }
