@@ -100,6 +100,8 @@ std::unique_ptr<KsBarcode> KsBarcode::initWithElement(QxXMLElement &element, con
         barcode->setVerAlignment(1);
         barcode->setInitializeWidth(barcode->rect().width);
         barcode->setInitializeHeight(barcode->rect().height);
+        // A frame narrower than the code it holds grows to the code.
+        barcode->autoCodeWidth();
     }
     return barcode;
 }

@@ -46,6 +46,8 @@ std::unique_ptr<KsQRCode> KsQRCode::initWithElement(QxXMLElement &element, const
     if (code) {
         code->setInitializeWidth(code->rect().width);
         code->setInitializeHeight(code->rect().height);
+        // A frame narrower than the code it holds grows to the code.
+        code->autoCodeWidth();
     }
     return code;
 }
