@@ -2,7 +2,10 @@
 
 #include "base/foundation/QxUndoManager.h"
 
+#include <QPointer>
+
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,8 @@ struct UndoState
     std::optional<QxUndoTargets> targets;
     std::optional<QxUndoValues> values;
     int settingDepth = 0;
+    // What the restorations handed over in the undo or redo that runs.
+    std::vector<std::function<void()>> forgets;
 };
 
 UndoState &state()
@@ -60,6 +65,31 @@ void QxUndo::prepareMainWithTarget(QObject *target, std::function<void()> messag
             message();
     });
 }
+
+void QxUndo::prepareRestoreWithTarget(QObject *target, std::function<void()> hand, std::function<void()> forget)
+{
+    if (!target || !hand || !forget)
+        return;
+    prepareMainWithTarget(target, [target = QPointer<QObject>(target), hand = std::move(hand), forget] {
+        hand();
+        state().forgets.push_back([target, forget] {
+            if (target)
+                forget();
+        });
+    });
+}
+
+namespace {
+
+void forgetRestorations()
+{
+    std::vector<std::function<void()>> forgets;
+    std::swap(forgets, state().forgets);
+    for (const auto &forget : forgets)
+        forget();
+}
+
+} // namespace
 
 void QxUndo::openGroup()
 {
@@ -108,6 +138,7 @@ void QxUndo::undo()
 {
     closeGroup();
     undoManagerMain().undo();
+    forgetRestorations();
     changeActionList();
 }
 
@@ -115,6 +146,7 @@ void QxUndo::redo()
 {
     closeGroup();
     undoManagerMain().redo();
+    forgetRestorations();
     changeActionList();
 }
 

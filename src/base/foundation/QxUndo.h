@@ -23,6 +23,10 @@ public:
     // Registers the message as the next inverse for the target. It runs at undo or redo only while the
     // target exists; whatever it registers itself becomes the opposite step.
     static void prepareMainWithTarget(QObject *target, std::function<void()> message);
+    // Registers an inverse that hands the target a value for a later inverse of the same unit to take, in place
+    // of measuring again. Whatever the target has not taken when the undo or redo ends, forget() drops, so
+    // that nothing is left over for a later change.
+    static void prepareRestoreWithTarget(QObject *target, std::function<void()> hand, std::function<void()> forget);
 
     // One group at a time: a second openGroup() and a closeGroup() without a group do nothing.
     static void openGroup();

@@ -93,5 +93,6 @@ void KsContentObject::applySerialRule()
         return;
     // Undoing the change gives back the step and length as they were, which the rule would not: the
     // change's own inverse runs after this one and takes them.
-    QxUndo::prepareMainWithTarget(this, [this, before] { m_restoredSerial = before; });
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, before] { m_restoredSerial = before; }, [this] { m_restoredSerial.reset(); });
 }

@@ -96,7 +96,8 @@ void KsRectObject::fitFramesWithUndo(const std::optional<KsRect> &fit)
         return;
     setFramesInPlace(*frame);
     if (QxUndo::isSettingWithUndo())
-        QxUndo::prepareMainWithTarget(this, [this, before] { m_restoredFrames = before; });
+        QxUndo::prepareRestoreWithTarget(
+            this, [this, before] { m_restoredFrames = before; }, [this] { m_restoredFrames.reset(); });
 }
 
 void KsRectObject::observeValueForKey(const QString &key)

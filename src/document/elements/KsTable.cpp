@@ -296,8 +296,9 @@ void KsTable::fitSizesToFrame()
         return;
     // Undoing the frame gives back these very sizes: the frame's own inverse runs after this one and takes
     // them, where recomputing them from the old frame could differ from the texts of the file.
-    QxUndo::prepareMainWithTarget(
-        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); });
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); },
+        [this] { m_restoredSizes.reset(); });
 }
 
 void KsTable::fitSizesToCount(bool isRows)

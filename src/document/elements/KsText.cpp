@@ -210,7 +210,8 @@ void KsText::fitHeightToText()
         return;
     // Undoing the edit gives back the frame as it was: the edit's own inverse runs after this one and takes
     // it, where measuring again could differ from the frame of the file.
-    QxUndo::prepareMainWithTarget(this, [this, was = m_lastRect] { m_restoredRect = was; });
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, was = m_lastRect] { m_restoredRect = was; }, [this] { m_restoredRect.reset(); });
 }
 
 void KsText::fitShownHeightToText()
