@@ -226,10 +226,6 @@ cannot be edited</translation>
         <translation>Connected printer</translation>
     </message>
     <message>
-        <source>打印机</source>
-        <translation>Printers</translation>
-    </message>
-    <message>
         <source>打印机详情</source>
         <translation>Printer details</translation>
     </message>
@@ -307,7 +303,7 @@ cannot be edited</translation>
     </message>
     <message>
         <source>黑标纸</source>
-        <translation>Black marks</translation>
+        <translation>Marks</translation>
     </message>
     <message>
         <source>间隔长度</source>
@@ -331,7 +327,7 @@ cannot be edited</translation>
     </message>
     <message>
         <source>更多打印机信息</source>
-        <translation>More printer information</translation>
+        <translation>Printer diagnostics</translation>
     </message>
     <message>
         <source>纸张间隔长度</source>

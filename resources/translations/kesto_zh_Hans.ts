@@ -226,10 +226,6 @@
         <translation>当前连接的打印机</translation>
     </message>
     <message>
-        <source>打印机</source>
-        <translation>打印机</translation>
-    </message>
-    <message>
         <source>打印机详情</source>
         <translation>打印机详情</translation>
     </message>

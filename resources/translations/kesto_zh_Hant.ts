@@ -226,10 +226,6 @@
         <translation>目前連線的印表機</translation>
     </message>
     <message>
-        <source>打印机</source>
-        <translation>印表機</translation>
-    </message>
-    <message>
         <source>打印机详情</source>
         <translation>印表機詳情</translation>
     </message>

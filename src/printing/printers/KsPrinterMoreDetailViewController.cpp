@@ -105,6 +105,7 @@ void KsPrinterMoreDetailViewController::loadFunctionData()
             row(text(u"空行长度"_s), meWithLines(printer.nullLines())),
             row(text(u"打印页数"_s), Ks::withValues(text(u"%d 页"_s), { QString::number(printer.printPages()) })),
         }));
-    treeFunctions.append(KsFunctionTree::treeWithRoot({}, { row(text(u"调试信息"_s), printer.debug()) }));
+    treeFunctions.append(
+        KsFunctionTree::treeWithRoot({}, { row(text(u"调试信息"_s), Ks::wordsOnLines(printer.debug())) }));
     reloadData();
 }

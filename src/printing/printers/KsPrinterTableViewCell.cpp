@@ -106,7 +106,6 @@ QLabel *KsPrinterTableViewCell::addLine(const QString &caption, const QString &n
     auto *value = new QLabel(this);
     value->setObjectName(name);
     value->setAccessibleName(caption);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setWordWrap(true);
     grid->addWidget(title, row, 0, Qt::AlignTop);
     grid->addWidget(value, row, 1, Qt::AlignTop);

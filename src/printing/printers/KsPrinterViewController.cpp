@@ -92,7 +92,6 @@ void KsPrinterViewController::viewDidLoad()
     KsBaseViewController::viewDidLoad();
     addNotificationCenter(
         kDidConnectedPrinterNotification, &KsPrinterViewController::handleDidConnectedPrinterNotification);
-    navigationItem()->setTitle(text(u"打印机"_s));
     buttonSearchPrinter = new QAction(text(u"搜索"_s));
     buttonSearchPrinter->setObjectName(u"buttonSearchPrinter"_s);
     connect(buttonSearchPrinter, &QAction::triggered, this, &KsPrinterViewController::searchPrinter);
@@ -180,6 +179,11 @@ void KsPrinterViewController::selectTab(Tab tab)
         list->viewWillAppear();
     buttonBLE->setChecked(tab == Tab::BLE);
     buttonWiFi->setChecked(tab == Tab::WiFi);
+    // The shown tab's title in the tint, the other's in the secondary text colour.
+    for (QPushButton *button : { buttonBLE, buttonWiFi }) {
+        const QColor color = button->isChecked() ? QxTheme::tint() : QxTheme::secondaryTextColor(palette());
+        button->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    }
     viewSign[0]->setVisible(tab == Tab::BLE);
     viewSign[1]->setVisible(tab == Tab::WiFi);
     // Keeps the row's height while one bar is hidden.

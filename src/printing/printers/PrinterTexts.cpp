@@ -123,6 +123,11 @@ QString mcuText(const QString &mcu)
     return mcu.left(half) + u'\n' + mcu.mid(half);
 }
 
+QString wordsOnLines(const QString &words)
+{
+    return words.split(u' ', Qt::SkipEmptyParts).join(u'\n');
+}
+
 QString gapLengthText(double millimetres)
 {
     return withValues(text(u"%.2f 毫米"_s), { Qx::stringWithFixed(millimetres, 2) });

@@ -29,6 +29,8 @@ QString lengthOfLines(int lines, int dpi);
 QString batteryText(double volts);
 // The MCU identifier on two lines, split at half its length.
 QString mcuText(const QString &mcu);
+// Words one to a line, as a narrow row has room for.
+QString wordsOnLines(const QString &words);
 // The gap length as the row shows it.
 QString gapLengthText(double millimetres);
 

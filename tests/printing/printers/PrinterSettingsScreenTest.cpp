@@ -172,10 +172,10 @@ TEST_F(ListedInstallation, OpensTheDiagnosticsWithWhatThePrinterReports)
     config.workLines = 8120; // 1016 mm at 203 DPI
     openDetail(config);
     const QString diagnostics = u"row3_0"_s;
-    ASSERT_TRUE(rowText(diagnostics).startsWith(u"More printer information"_s));
+    ASSERT_TRUE(rowText(diagnostics).startsWith(u"Printer diagnostics"_s));
     clickRevealed(diagnostics);
     ASSERT_TRUE(waitFor([this] { return driver.find(u"row2_0"_s) != nullptr; })) << "the counters were read";
-    EXPECT_EQ(driver.title(), u"More printer information"_s);
+    EXPECT_EQ(driver.title(), u"Printer diagnostics"_s);
     EXPECT_EQ(rowText(u"row0_0"_s), u"MCU ID, 0123456789AB\nCDEF01234567"_s);
     EXPECT_EQ(rowText(u"row0_3"_s), u"Battery, 7.80 V  50 %"_s);
     EXPECT_EQ(rowText(u"row1_0"_s), u"Paper fed, 1.016 m"_s);
