@@ -78,7 +78,7 @@ void KsBLEPrinterViewController::loadData()
     const QList<QxPrinter> recent = KsConfigHelper::connectedBLEPrinterArray();
     Section current { text(u"当前连接的打印机"_s), {} };
     if (connected)
-        current.rows.append({ Ks::PrinterCellKind::Connected, *connected });
+        current.rows.append({ Ks::PrinterCellKind::Connected, *connected, *connected });
     Section found { text(u"搜索到的打印机"_s), {} };
     for (const QxPrinter &printer : std::as_const(scanedPrinters))
         found.rows.append(Ks::bluetoothRow(printer, recent));

@@ -5,17 +5,14 @@
 #include "base/foundation/QxSettings.h"
 #include "base/foundation/StringFloat.h"
 #include "base/platform/QxDeviceHelper.h"
-#include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxPicker.h"
 #include "base/ui/QxTheme.h"
-#include "printer/engine/PrinterNotifications.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "printing/printers/KsPrinterMoreDetailViewController.h"
 #include "printing/printers/PrinterCommands.h"
 #include "printing/printers/PrinterTexts.h"
 
-#include <QAction>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -38,7 +35,7 @@ QString number(int value)
 } // namespace
 
 KsPrinterDetailViewController::KsPrinterDetailViewController(QWidget *parent)
-    : KsBaseDetailViewController(parent)
+    : KsPrinterPageViewController(parent)
 {
     setObjectName(u"KsPrinterDetailViewController"_s);
 }
@@ -47,55 +44,18 @@ KsPrinterDetailViewController::~KsPrinterDetailViewController() = default;
 
 void KsPrinterDetailViewController::viewDidLoad()
 {
-    KsBaseDetailViewController::viewDidLoad();
-    addNotificationCenter(
-        kDidDisconnectedPrinterNotification, &KsPrinterDetailViewController::handleDidDisconnectedPrinterNotification);
-    auto *refresh = new QAction(text(u"刷新"_s));
-    refresh->setObjectName(u"buttonRefresh"_s);
-    connect(refresh, &QAction::triggered, this, &KsPrinterDetailViewController::refreshInfo);
-    navigationItem()->setRightBarButtonItem(refresh);
+    KsPrinterPageViewController::viewDidLoad();
     isReadProperty = false;
-    printer = QxPrinterHelper::currentConnectingPrinter().value_or(QxPrinter());
     navigationItem()->setTitle(text(u"打印机详情"_s));
     loadFunctionData();
 }
 
-void KsPrinterDetailViewController::viewWillAppear()
-{
-    KsBaseDetailViewController::viewWillAppear();
-    refreshInfo();
-}
-
-void KsPrinterDetailViewController::clean()
-{
-    removeNotificationCenter(kDidDisconnectedPrinterNotification);
-    printer = QxPrinter();
-    KsBaseDetailViewController::clean();
-}
-
-// A list's pop acts at once and takes the top screen, so a page under another one waits a turn, by which the
-// pages above it have closed themselves.
-void KsPrinterDetailViewController::handleDidDisconnectedPrinterNotification(const QVariant &)
-{
-    const auto popIfOnTop = [this] {
-        if (navigationController() && navigationController()->topViewController() == this)
-            pop();
-    };
-    if (navigationController() && navigationController()->topViewController() == this)
-        pop();
-    else
-        QMetaObject::invokeMethod(this, popIfOnTop, Qt::QueuedConnection);
-}
-
 void KsPrinterDetailViewController::refreshInfo()
 {
-    QxPrinterHelper::readPrinterProperty([page = QPointer(this)] {
-        if (!page)
-            return;
-        page->printer = QxPrinterHelper::currentConnectingPrinter().value_or(page->printer);
-        page->isReadProperty = true;
-        page->loadFunctionData();
-    });
+    QxPrinterHelper::readPrinterProperty(whenRead([this] {
+        isReadProperty = true;
+        loadFunctionData();
+    }));
 }
 
 bool KsPrinterDetailViewController::offersDiagnostics()

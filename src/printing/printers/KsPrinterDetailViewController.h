@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ui/KsBaseDetailViewController.h"
-#include "printer/protocol/QxPrinter.h"
+#include "printing/printers/KsPrinterPageViewController.h"
 
 #include <functional>
 
@@ -9,7 +8,7 @@
 // darkness, speed, paper kind, gap length, flags, motor mode and power-off time, each change sent to the
 // printer at once as one command; the firmware row and, on listed installations, the way to the diagnostics
 // page. Pushed by the printer lists, owned by the page stack; it pops itself when the printer goes.
-class KsPrinterDetailViewController : public KsBaseDetailViewController
+class KsPrinterDetailViewController : public KsPrinterPageViewController
 {
     Q_OBJECT
 
@@ -18,15 +17,12 @@ public:
     ~KsPrinterDetailViewController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear() override;
-    void clean() override;
 
-    void refreshInfo();
-    void loadFunctionData();
+    void refreshInfo() override;
+    void loadFunctionData() override;
     void editLabelGapLength();
     void editMotorMode();
     void editAutoPowerOff();
-    void handleDidDisconnectedPrinterNotification(const QVariant &object);
 
     // This installation may open the diagnostics page: its identifier is one of the setting's.
     static bool offersDiagnostics();
@@ -37,6 +33,5 @@ private:
     // Sends the command, then keeps the value in the page's record and in the connected printer's.
     void send(const QByteArray &command, const std::function<void(QxPrinter &printer)> &store);
 
-    QxPrinter printer;
     bool isReadProperty = false;
 };

@@ -119,8 +119,8 @@ KsPrinterTableViewCell *KsPrinterListViewController::makeCell(int section, int r
         connect(disconnect, &QPushButton::clicked, this, [this] { disconnectPrinter(); });
         connect(cell, &QxBaseTableViewCell::tapped, this, [this] { showPrinterDetail(); });
     } else {
-        const QxPrinter shown = printer.printer;
-        connect(cell, &QxBaseTableViewCell::tapped, this, [this, section, shown] { didSelectPrinter(section, shown); });
+        const QxPrinter found = printer.found;
+        connect(cell, &QxBaseTableViewCell::tapped, this, [this, section, found] { didSelectPrinter(section, found); });
     }
     return cell;
 }

@@ -2,14 +2,9 @@
 
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/StringFloat.h"
-#include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
-#include "printer/engine/PrinterNotifications.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "printing/printers/PrinterTexts.h"
-
-#include <QAction>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +18,7 @@ QString text(const QString &key)
 } // namespace
 
 KsPrinterMoreDetailViewController::KsPrinterMoreDetailViewController(QWidget *parent)
-    : KsBaseDetailViewController(parent)
+    : KsPrinterPageViewController(parent)
 {
     setObjectName(u"KsPrinterMoreDetailViewController"_s);
 }
@@ -32,52 +27,13 @@ KsPrinterMoreDetailViewController::~KsPrinterMoreDetailViewController() = defaul
 
 void KsPrinterMoreDetailViewController::viewDidLoad()
 {
-    KsBaseDetailViewController::viewDidLoad();
-    addNotificationCenter(kDidDisconnectedPrinterNotification,
-        &KsPrinterMoreDetailViewController::handleDidDisconnectedPrinterNotification);
-    auto *refresh = new QAction(text(u"刷新"_s));
-    refresh->setObjectName(u"buttonRefresh"_s);
-    connect(refresh, &QAction::triggered, this, &KsPrinterMoreDetailViewController::refreshInfo);
-    navigationItem()->setRightBarButtonItem(refresh);
+    KsPrinterPageViewController::viewDidLoad();
     navigationItem()->setTitle(text(u"更多打印机信息"_s));
-    printer = QxPrinterHelper::currentConnectingPrinter().value_or(QxPrinter());
-}
-
-void KsPrinterMoreDetailViewController::viewWillAppear()
-{
-    KsBaseDetailViewController::viewWillAppear();
-    refreshInfo();
-}
-
-void KsPrinterMoreDetailViewController::clean()
-{
-    removeNotificationCenter(kDidDisconnectedPrinterNotification);
-    printer = QxPrinter();
-    KsBaseDetailViewController::clean();
-}
-
-// A list's pop acts at once and takes the top screen, so a page under another one waits a turn, by which the
-// pages above it have closed themselves.
-void KsPrinterMoreDetailViewController::handleDidDisconnectedPrinterNotification(const QVariant &)
-{
-    const auto popIfOnTop = [this] {
-        if (navigationController() && navigationController()->topViewController() == this)
-            pop();
-    };
-    if (navigationController() && navigationController()->topViewController() == this)
-        pop();
-    else
-        QMetaObject::invokeMethod(this, popIfOnTop, Qt::QueuedConnection);
 }
 
 void KsPrinterMoreDetailViewController::refreshInfo()
 {
-    QxPrinterHelper::readMoreProperty([page = QPointer(this)] {
-        if (!page)
-            return;
-        page->printer = QxPrinterHelper::currentConnectingPrinter().value_or(page->printer);
-        page->loadFunctionData();
-    });
+    QxPrinterHelper::readMoreProperty(whenRead([this] { loadFunctionData(); }));
 }
 
 QString KsPrinterMoreDetailViewController::meWithLines(int lines) const

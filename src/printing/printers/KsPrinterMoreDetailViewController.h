@@ -1,12 +1,11 @@
 #pragma once
 
-#include "base/ui/KsBaseDetailViewController.h"
-#include "printer/protocol/QxPrinter.h"
+#include "printing/printers/KsPrinterPageViewController.h"
 
 // The diagnostics page: what the connected printer reports about itself (MCU identifier, production date,
 // head temperature, battery, paper and print lengths, page count, debug text), empty until it has answered.
 // Pushed by the printer detail page, owned by the page stack; it pops itself when the printer goes.
-class KsPrinterMoreDetailViewController : public KsBaseDetailViewController
+class KsPrinterMoreDetailViewController : public KsPrinterPageViewController
 {
     Q_OBJECT
 
@@ -15,15 +14,9 @@ public:
     ~KsPrinterMoreDetailViewController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear() override;
-    void clean() override;
 
-    void refreshInfo();
-    void loadFunctionData();
-    void handleDidDisconnectedPrinterNotification(const QVariant &object);
+    void refreshInfo() override;
+    void loadFunctionData() override;
     // The length of so many dot lines at the printer's resolution.
     QString meWithLines(int lines) const;
-
-private:
-    QxPrinter printer;
 };

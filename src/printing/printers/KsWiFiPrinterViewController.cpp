@@ -67,13 +67,13 @@ void KsWiFiPrinterViewController::loadData()
     const QList<QxPrinter> recent = KsConfigHelper::connectedWiFiPrinterArray();
     Section current { text(u"当前连接的打印机"_s), {} };
     if (connected)
-        current.rows.append({ Ks::PrinterCellKind::Connected, *connected });
+        current.rows.append({ Ks::PrinterCellKind::Connected, *connected, *connected });
     Section found { text(u"搜索到的WiFi打印机"_s), {} };
     for (const QxPrinter &printer : std::as_const(scanedPrinters))
         found.rows.append(Ks::wifiRow(printer, recent));
     Section shared { text(u"搜索到的PC打印机"_s), {} };
     for (const QxPrinter &printer : std::as_const(scanedPCPrinters))
-        shared.rows.append({ Ks::PrinterCellKind::Pc, printer });
+        shared.rows.append({ Ks::PrinterCellKind::Pc, printer, printer });
     showSections({ current, found, shared });
 }
 

@@ -54,19 +54,19 @@ PrinterRow bluetoothRow(const QxPrinter &found, const QList<QxPrinter> &recent)
         if (stored.UUID() == found.UUID()) {
             QxPrinter shown = stored;
             shown.setName(found.name());
-            return { PrinterCellKind::Connected, shown };
+            return { PrinterCellKind::Connected, shown, found };
         }
     }
-    return { PrinterCellKind::Unconnected, found };
+    return { PrinterCellKind::Unconnected, found, found };
 }
 
 PrinterRow wifiRow(const QxPrinter &found, const QList<QxPrinter> &recent)
 {
     for (const QxPrinter &stored : recent) {
         if (stored.name() == found.name())
-            return { PrinterCellKind::Connected, stored };
+            return { PrinterCellKind::Connected, stored, found };
     }
-    return { PrinterCellKind::Unconnected, found };
+    return { PrinterCellKind::Unconnected, found, found };
 }
 
 bool isSamePCPrinter(const QxPrinter &printer, const QxPrinter &other)

@@ -17,7 +17,10 @@ enum class PrinterCellKind { Connected, Unconnected, Pc };
 struct PrinterRow
 {
     PrinterCellKind kind = PrinterCellKind::Unconnected;
+    // What the row shows.
     QxPrinter printer;
+    // What discovery reported, which a tap connects: a stored record may hold an old address.
+    QxPrinter found;
 };
 
 // The found Bluetooth printers but the connected one (by UUID), by name.

@@ -67,6 +67,7 @@ TEST(PrinterListContents, AKnownPrinterShowsItsStoredCardUnderTheNameJustFound)
     EXPECT_EQ(known.printer.name(), u"KS-NEW"_s);
     EXPECT_EQ(known.printer.softVersion(), u"1.0.3"_s);
     EXPECT_EQ(known.printer.connectDate(), stored.connectDate());
+    EXPECT_EQ(known.found.softVersion(), QString()) << "a tap connects the record found";
     EXPECT_EQ(Ks::bluetoothRow(ble(u"KS-NEW"_s, u"2"_s), recent).kind, Ks::PrinterCellKind::Unconnected);
 
     // Over Wi-Fi a printer is known by its name.
