@@ -403,7 +403,7 @@ cannot be edited</translation>
     </message>
     <message>
         <source>正在连接打印机……</source>
-        <translation>Connecting the printer...</translation>
+        <translation>Connecting printer......</translation>
     </message>
     <message>
         <source>配置</source>

@@ -26,6 +26,7 @@ protected:
 
     void TearDown() override
     {
+        QxPrinterHelper::setHooks({});
         driver.window().navigationController()->popToRootViewController();
         driver.settle();
         QxPrinterHelper::releaseHelper();
@@ -64,6 +65,7 @@ TEST_F(BluetoothList, FindsTheSimulatedPrinterWithItsSignalAndConnectsIt)
     const QString name = KsSimPrinterConfig().name;
     QxPrinterHelper::initHelper();
     push(new KsPrinterViewController);
+    driver.click(u"buttonBLE"_s);
     ASSERT_TRUE(waitFor([&] { return rowPrinter(u"printerRow1_0"_s) == name; }, 20));
     ASSERT_TRUE(waitFor([&] { return row(u"printerRow1_0"_s)->findChild<QLabel *>(u"imageViewSign"_s)->isVisible(); }))
         << "a printer this scan reported shows its signal";
@@ -79,4 +81,30 @@ TEST_F(BluetoothList, FindsTheSimulatedPrinterWithItsSignalAndConnectsIt)
     EXPECT_FALSE(row(u"printerRow0_0"_s)->findChild<QLabel *>(u"imageViewSign"_s)->isVisible())
         << "the connected printer shows no signal";
     EXPECT_EQ(row(u"printerRow1_0"_s), nullptr) << "nor is it among those found";
+}
+
+// The Wi-Fi link gives way; the Bluetooth printer is connected when the list's next scan reports it.
+TEST_F(BluetoothList, ABluetoothPrinterTappedWhileAWiFiPrinterIsConnectedTakesItsPlace)
+{
+    startBLEPrinter();
+    KsSimPrinterConfig wifi;
+    wifi.name = u"KS-W1-223056789"_s;
+    // As the app's own disconnect does: the printer that the user let go is not connected again by itself.
+    QxPrinterHelper::Hooks hooks;
+    hooks.didDisconnectWiFiPrinter = [] { QxPrinterHelper::setPrinterName({}); };
+    QxPrinterHelper::setHooks(std::move(hooks));
+    startWiFiPrinter(wifi);
+    ASSERT_TRUE(connectWiFiPrinter());
+    ASSERT_TRUE(waitFor([&] { return !driver.hud().shown; })) << "the connection's HUD has gone";
+    const QString name = KsSimPrinterConfig().name;
+    push(new KsPrinterViewController);
+    driver.click(u"buttonBLE"_s);
+    ASSERT_TRUE(waitFor([&] { return rowPrinter(u"printerRow1_0"_s) == name; }, 20));
+
+    driver.click(u"printerRow1_0"_s);
+    ASSERT_TRUE(waitFor([] { return !QxPrinterHelper::currentConnectingWiFiPrinter(); }, 20));
+    ASSERT_TRUE(waitFor([&] { return driver.screen() == root; }, 20)) << "closed once the printer connected";
+    ASSERT_TRUE(QxPrinterHelper::currentConnectingBLEPrinter());
+    EXPECT_EQ(QxPrinterHelper::currentConnectingBLEPrinter()->name(), name);
+    EXPECT_FALSE(QxPrinterHelper::currentConnectingWiFiPrinter());
 }
