@@ -56,7 +56,8 @@ KsPrinterTableViewCell::KsPrinterTableViewCell(Ks::PrinterCellKind kind, QWidget
     imageViewSign->setAccessibleName(text(u"信号强度"_s));
     imageViewSign->setFixedSize(signSize, signSize);
     imageViewSign->hide();
-    contentLayout()->addWidget(imageViewSign, 0, Qt::AlignTop | Qt::AlignRight);
+    contentLayout()->addWidget(imageViewSign, 0,
+        (kind == Ks::PrinterCellKind::Unconnected ? Qt::AlignVCenter : Qt::AlignTop) | Qt::AlignRight);
     switch (kind) {
     case Ks::PrinterCellKind::Connected:
         labelName = addLine(text(u"设备名称"_s), u"labelName"_s);
@@ -107,8 +108,10 @@ QLabel *KsPrinterTableViewCell::addLine(const QString &caption, const QString &n
     value->setObjectName(name);
     value->setAccessibleName(caption);
     value->setWordWrap(true);
-    grid->addWidget(title, row, 0, Qt::AlignTop);
-    grid->addWidget(value, row, 1, Qt::AlignTop);
+    // A card reads from the top, a one-line row sits in the middle of its height.
+    const Qt::Alignment alignment = cellKind == Ks::PrinterCellKind::Unconnected ? Qt::AlignVCenter : Qt::AlignTop;
+    grid->addWidget(title, row, 0, alignment);
+    grid->addWidget(value, row, 1, alignment);
     return value;
 }
 
