@@ -683,3 +683,41 @@ void KsConfigHelper::cleanConnectedWiFiPrinters()
 {
     cleanPrinters(wifiPrinterList);
 }
+
+namespace {
+
+// The keychain service name of the app and the account of the provisioning password.
+const QString keychainServiceName = u"com.quorvex.kesto@label"_s;
+const QString wifiPasswordAccount = u"lastKeyinWiFiPassword"_s;
+
+// The password once read or set, for the rest of the process.
+std::optional<QString> &wifiPassword()
+{
+    static std::optional<QString> password;
+    return password;
+}
+
+} // namespace
+
+void KsConfigHelper::lastKeyinWiFiPassword(QObject *context, std::function<void(const QString &password)> completion)
+{
+    if (wifiPassword()) {
+        QMetaObject::invokeMethod(
+            context, [completion, password = *wifiPassword()] { completion(password); }, Qt::QueuedConnection);
+        return;
+    }
+    QxCache::passwordWithUsername(wifiPasswordAccount, keychainServiceName, context,
+        [completion = std::move(completion)](const QString &password) {
+            // A password set while the keychain was asked is the newer one.
+            if (!wifiPassword())
+                wifiPassword() = password;
+            completion(*wifiPassword());
+        });
+}
+
+void KsConfigHelper::setLastKeyinWiFiPassword(const QString &password)
+{
+    const QString stored = password.isNull() ? emptyText : password;
+    wifiPassword() = stored;
+    QxCache::savePassword(stored, wifiPasswordAccount, keychainServiceName);
+}
