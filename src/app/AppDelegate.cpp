@@ -16,6 +16,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
 #include "document/label/KsLabel.h"
+#include "library/services/KsFontHelper.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "services/KsAlertHelper.h"
@@ -200,8 +201,9 @@ void AppDelegate::initApp()
 {
     installCrashHook();
     makeFolders();
-    QxExcel::setUnzipDirePath(Qx::fullDocumentPath(u"TempUnzip"_s));
+    QxExcel::setUnzipDirePath(Qx::fullDocumentDirePath(u"TempUnzip"_s));
     cleanCaches();
+    KsFontHelper::createDefaultFonts();
     QxBaseTableViewCell::setPublicTintColor(KsBaseHelper::myBaseColor());
     startPrinters();
     startNetworkWatch();
