@@ -237,6 +237,30 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
         <source>请确认是否删除本地标签？此操作不可恢复！</source>
         <translation>Delete this local label? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>分享标签</source>
+        <translation>Share label</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>Share as a label</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>Share as a picture</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>Open with another program</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>No program can open this file</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

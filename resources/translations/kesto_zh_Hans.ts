@@ -237,6 +237,30 @@
         <source>请确认是否删除本地标签？此操作不可恢复！</source>
         <translation>请确认是否删除本地标签？此操作不可恢复！</translation>
     </message>
+    <message>
+        <source>分享标签</source>
+        <translation>分享标签</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>作为“标签”分享</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>作为“图片”分享</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>用其他程序打开</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>另存副本</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>没有可以打开此文件的程序！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -237,6 +237,30 @@
         <source>请确认是否删除本地标签？此操作不可恢复！</source>
         <translation>請確認是否刪除本機標籤？此操作不可復原！</translation>
     </message>
+    <message>
+        <source>分享标签</source>
+        <translation>分享標籤</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>作為「標籤」分享</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>作為「圖片」分享</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>用其他程式開啟</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>另存副本</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>沒有可以開啟此檔案的程式！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -8,6 +8,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxNotificationCenter.h"
+#include "base/foundation/QxProgress.h"
 #include "base/foundation/QxWeb.h"
 #include "base/platform/QxLog.h"
 #include "base/spreadsheet/QxExcel.h"
@@ -27,7 +28,9 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMimeData>
@@ -167,6 +170,7 @@ AppDelegate::AppDelegate(QObject *parent)
 AppDelegate::~AppDelegate()
 {
     KsAlertHelper::setPresenter({});
+    KsLabelHelper::setSaveCopyHandler({});
     mainWindow.reset();
     KsPrinterHelper::releaseHelper();
 }
@@ -283,6 +287,23 @@ void AppDelegate::installWindowInputs()
     auto *open = new QShortcut(QKeySequence::Open, mainWindow.get());
     open->setObjectName(u"openFileShortcut"_s);
     connect(open, &QShortcut::activated, this, &AppDelegate::showOpenFileDialog);
+    KsLabelHelper::setSaveCopyHandler([this](const QString &path) { showSaveCopyDialog(path); });
+}
+
+// A shared file is saved as a copy where the user says; the one in Send goes at the next start.
+void AppDelegate::showSaveCopyDialog(const QString &path)
+{
+    auto *dialog = new QFileDialog(mainWindow.get(), text(u"另存副本"_s));
+    dialog->setObjectName(u"saveCopyDialog"_s);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(QFileInfo(path).fileName());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [path](const QString &target) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly) || !Qx::writeFileAtomically(target, source.readAll()))
+            QxProgress::showMarkWithDismiss(text(u"文件保存失败！"_s));
+    });
+    dialog->open();
 }
 
 void AppDelegate::showOpenFileDialog()

@@ -47,6 +47,7 @@ public:
 private:
     void installWindowInputs();
     void showOpenFileDialog();
+    void showSaveCopyDialog(const QString &path);
 
     std::unique_ptr<QxMainWindow> mainWindow;
 };

@@ -222,3 +222,38 @@ TEST(LabelImport, LeavesTextsWithoutUsablePartsAsTheyAre)
     EXPECT_THAT(names(u"Local"_s), IsEmpty());
     EXPECT_THAT(names(QString()), ElementsAre(u"Local"_s));
 }
+
+// The label's name becomes a file name in Send: separators go and a long name is cut to fit, never
+// inside a character.
+TEST_F(LabelLibrary, SharingWritesTheFileIntoSendUnderANameThatStaysInside)
+{
+    const struct
+    {
+        QString labelName;
+        QString fileName;
+    } cases[] = {
+        { u"Price/Tag\\2"_s, u"Price_Tag_2.png"_s },
+        { u".."_s, u"label.png"_s },
+        { QString(), u"label.png"_s },
+        { u"a\tb"_s, u"a_b.png"_s },
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(KsLabelHelper::shareFileName(row.labelName, u"png"_s), row.fileName);
+    const QString longName = KsLabelHelper::shareFileName(QString(200, QChar(0x6807)) + u"😀"_s, u"png"_s);
+    EXPECT_LE(longName.toUtf8().size(), 255);
+    EXPECT_TRUE(longName.endsWith(u".png"_s));
+    EXPECT_FALSE(longName.contains(QChar(0xFFFD)));
+
+    write(u"Local/S.kslb"_s, label(u"Shelf/Top"_s, {}, {}));
+    answer = u"作为“图片”分享"_s;
+    KsLabelHelper::sharedLabel(byFileName(KsLabelHelper::localLabels(), u"S"_s));
+    QImage shared;
+    ASSERT_TRUE(shared.loadFromData(read(u"Send/Shelf_Top.png"_s), "PNG"));
+    EXPECT_FALSE(shared.isNull());
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[1].actions.size(), 2);
+
+    answer = u"作为“标签”分享"_s;
+    KsLabelHelper::sharedLabel(byFileName(KsLabelHelper::localLabels(), u"S"_s));
+    EXPECT_TRUE(QString::fromUtf8(read(u"Send/S.kslb"_s)).contains(u"<labelName>Shelf/Top</labelName>"_s));
+}

@@ -16,9 +16,12 @@
 #include "services/KsConfigHelper.h"
 #include "services/KsNotificationHelper.h"
 
+#include <QBuffer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -39,6 +42,7 @@ struct LabelsState
     bool isReloadingLocal = false;
     bool isReloadingCloud = false;
     bool needEdit = false;
+    std::function<void(const QString &)> saveCopy;
 };
 
 LabelsState &state()
@@ -148,6 +152,39 @@ void deleteLocalLabel(const KsLabelHelper::Label &label, const KsLabelHelper::Co
     KsNotificationHelper::sendRefreshLocalLabelNotification();
     if (completion)
         completion();
+}
+
+// The written file is offered as the desktop offers a file: open it with its program, or keep a copy.
+void offer(const QString &sendPath)
+{
+    const QString path = Qx::fullDocumentPath(sendPath);
+    QxAlert sheet = KsAlertHelper::alertWithTitle(text(u"分享标签"_s), QString());
+    sheet.style = QxAlert::Style::ActionSheet;
+    sheet.actions.append({ .title = text(u"取消"_s), .style = QxAlertAction::Style::Cancel, .handler = {} });
+    sheet.actions.append({ .title = text(u"用其他程序打开"_s),
+        .style = QxAlertAction::Style::Default,
+        .handler = [path](const QStringList &) {
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                QxProgress::showMarkWithDismiss(text(u"没有可以打开此文件的程序！"_s));
+        } });
+    if (state().saveCopy) {
+        sheet.actions.append({ .title = text(u"另存副本"_s),
+            .style = QxAlertAction::Style::Default,
+            .handler = [path](const QStringList &) { state().saveCopy(path); } });
+    }
+    QxProgress::dismiss();
+    KsAlertHelper::showAlert(sheet);
+}
+
+void share(const QString &sendPath, const QByteArray &bytes)
+{
+    QxProgress::showLoad(10);
+    if (!Qx::createDire(u"Send"_s) || !Qx::writeFileAtomically(Qx::fullDocumentPath(sendPath), bytes)) {
+        QxProgress::dismiss();
+        QxProgress::showMarkWithDismiss(text(u"文件保存失败！"_s));
+        return;
+    }
+    offer(sendPath);
 }
 
 // An embedded file: "<extension or name>*****<Base64>", line breaks anywhere. Nothing when the Base64
@@ -368,6 +405,63 @@ void KsLabelHelper::removeLabel(const Label &label, Completion completion)
         .style = QxAlertAction::Style::Destructive,
         .handler = [=](const QStringList &) { deleteLocalLabel(label, completion); } });
     KsAlertHelper::showAlert(alert);
+}
+
+void KsLabelHelper::sharedLabel(const Label &label)
+{
+    if (!label)
+        return;
+    QxAlert sheet = KsAlertHelper::alertWithTitle(text(u"分享标签"_s), QString());
+    sheet.style = QxAlert::Style::ActionSheet;
+    sheet.actions.append({ .title = text(u"取消"_s), .style = QxAlertAction::Style::Cancel, .handler = {} });
+    sheet.actions.append({ .title = text(u"作为“标签”分享"_s),
+        .style = QxAlertAction::Style::Default,
+        .handler = [label](const QStringList &) { sharedLabelAsLabel(label); } });
+    sheet.actions.append({ .title = text(u"作为“图片”分享"_s),
+        .style = QxAlertAction::Style::Default,
+        .handler = [label](const QStringList &) { sharedLabelAsImage(label); } });
+    KsAlertHelper::showAlert(sheet);
+}
+
+void KsLabelHelper::sharedLabelAsLabel(const Label &label)
+{
+    if (!label)
+        return;
+    share(Qx::pathAddComponent(u"Send"_s, Qx::pathAddExtension(label->fileName(), KsFileLabel::fileExtension)),
+        label->uploadInfo().toUtf8());
+}
+
+void KsLabelHelper::sharedLabelAsImage(const Label &label)
+{
+    if (!label)
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QImage preview = label->previewImage();
+    if (preview.isNull() || !buffer.open(QIODevice::WriteOnly) || !preview.save(&buffer, "PNG")) {
+        QxProgress::showMarkWithDismiss(text(u"文件保存失败！"_s));
+        return;
+    }
+    share(Qx::pathAddComponent(u"Send"_s, shareFileName(label->labelName(), u"png"_s)), bytes);
+}
+
+void KsLabelHelper::setSaveCopyHandler(std::function<void(const QString &path)> handler)
+{
+    state().saveCopy = std::move(handler);
+}
+
+QString KsLabelHelper::shareFileName(const QString &labelName, const QString &extension)
+{
+    constexpr qsizetype longestNameInBytes = 255;
+    QString name;
+    for (const QChar c : labelName)
+        name += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u'_' : c;
+    if (name.trimmed().isEmpty() || name == u"."_s || name == u".."_s)
+        name = u"label"_s;
+    const qsizetype room = longestNameInBytes - 1 - extension.toUtf8().size();
+    while (name.toUtf8().size() > room)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return Qx::pathAddExtension(name, extension);
 }
 
 QString KsLabelHelper::contentFromCloudContent(const QString &content, const QString &templateId, const QString &dire)

@@ -45,6 +45,18 @@ public:
     // Asks, then deletes a local label's own files and forgets it.
     static void removeLabel(const Label &label, Completion completion = {});
 
+    // Asks whether to share the label as a label file (its upload form) or as a picture of it; the file is
+    // written into Documents/Send and offered: opened with the desktop's program for it, or saved as a copy
+    // where the user says.
+    static void sharedLabel(const Label &label);
+    static void sharedLabelAsLabel(const Label &label);
+    static void sharedLabelAsImage(const Label &label);
+    // Installed by the app: asks where to save a copy of the file (absolute path) and saves it there.
+    static void setSaveCopyHandler(std::function<void(const QString &path)> handler);
+    // A file name made from a label's name: separators and control characters become "_", and the name is
+    // shortened, whole characters at a time, so that it and the extension fit a file name.
+    static QString shareFileName(const QString &labelName, const QString &extension);
+
     // The template text with each embedded background, picture and data file written out: pictures into the
     // folder (full path) as <templateId>.<n>.<ext>, numbered from 1 in document order, the data file into
     // Documents/Data as <templateId>*****<name>; the tags then name the files. A text without embedded
