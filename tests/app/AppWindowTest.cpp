@@ -1,6 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/KsInstanceChannel.h"
+#include "base/foundation/AppNotifications.h"
+#include "base/foundation/FileOperations.h"
 #include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxNotificationCenter.h"
 #include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
@@ -9,9 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <QtTest/qtest_gui.h>
@@ -76,6 +83,34 @@ TEST_F(AppWindow, CtrlOOpensAFileDialogForTheKindsTheAppTakes)
         [&] { return (dialog = delegate.window()->findChild<QFileDialog *>(u"openFileDialog"_s)) != nullptr; }, 5000));
     EXPECT_TRUE(dialog->nameFilters().first().contains(u"*.kslb"_s));
     dialog->reject();
+}
+
+// A dropped file is received like one given on the command line; the user's own file stays.
+TEST_F(AppWindow, AFileDroppedOnTheWindowIsFiled)
+{
+    QTemporaryDir user;
+    QFile font(user.filePath(u"Narrow.TTF"_s));
+    ASSERT_TRUE(font.open(QIODevice::WriteOnly));
+    font.write("font bytes");
+    font.close();
+    int fonts = 0;
+    QObject context;
+    QxNotificationCenter::defaultCenter().observe(
+        QString(kDidRevicedFontNotification), &context, [&](const QVariant &) { ++fonts; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.window()->appearedViewController() != nullptr; }, 5000));
+
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(font.fileName()) });
+    const QPoint middle = delegate.window()->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(delegate.window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(delegate.window(), &drop);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fonts == 1; }, 5000));
+    EXPECT_TRUE(Qx::isExistFile(u"Font/Narrow.ttf"_s));
+    EXPECT_TRUE(QFile::exists(font.fileName()));
 }
 
 // A second start finds the first and hands it its arguments, with its folder for relative paths.
