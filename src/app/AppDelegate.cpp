@@ -76,10 +76,15 @@ void makeFolders()
     }
 }
 
-void startNetworkWatch()
+void observeNetwork()
 {
     QxNotificationCenter::defaultCenter().observe(kChangedNetworkNotification, QCoreApplication::instance(),
         [](const QVariant &) { KsBaseHelper::handleChangedNetworkNotification(); });
+}
+
+// The first start waits a little before watching the network.
+void startNetworkWatch()
+{
     QSettings &defaults = QxCache::userDefaults();
     if (defaults.value(u"firstStart"_s).toBool()) {
         QxWeb::registerNetworkChangedNotification();
@@ -209,6 +214,7 @@ void AppDelegate::initApp()
     cleanCaches();
     KsFontHelper::createDefaultFonts();
     QxBaseTableViewCell::setPublicTintColor(KsBaseHelper::myBaseColor());
+    observeNetwork();
     startPrinters();
     startNetworkWatch();
     KsBaseHelper::startLabelTimeTimer();
