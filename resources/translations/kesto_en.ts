@@ -214,23 +214,23 @@ Both have the same content, so you can open the local one.</translation>
 The two differ: to open the cloud label, the local one is replaced; or you can open the local one as it is.</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相册”功能中，打开相册访问权限</source>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
         <translation>Allow this program to read your pictures folder on this computer</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相机”功能中，打开相机访问权限</source>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
         <translation>Connect a camera to this computer and allow this program to use it</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“语音识别”功能中，打开语音识别访问权限</source>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>Set a speech model in this computer's settings to use speech recognition</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“麦克风”功能中，打开麦克风访问权限</source>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>Connect a microphone to this computer and allow this program to use it</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”功能中，打开网络访问权限</source>
+        <source>请将本电脑连接到网络</source>
         <translation>Connect this computer to a network</translation>
     </message>
     <message>

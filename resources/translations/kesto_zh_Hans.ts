@@ -214,23 +214,23 @@
 由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相册”功能中，打开相册访问权限</source>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
         <translation>请在本电脑上允许本程序读取图片文件夹</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相机”功能中，打开相机访问权限</source>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
         <translation>请在本电脑上连接相机，并允许本程序使用它</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“语音识别”功能中，打开语音识别访问权限</source>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>请在本电脑的设置文件中指定语音识别模型</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“麦克风”功能中，打开麦克风访问权限</source>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>请在本电脑上连接麦克风，并允许本程序使用它</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”功能中，打开网络访问权限</source>
+        <source>请将本电脑连接到网络</source>
         <translation>请将本电脑连接到网络</translation>
     </message>
     <message>

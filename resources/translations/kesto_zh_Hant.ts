@@ -214,23 +214,23 @@
 由於兩張標籤的內容不同，如要開啟雲端目錄標籤，則需覆蓋本機目錄下的標籤；或者您也可以直接開啟目前本機目錄下的標籤。</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相册”功能中，打开相册访问权限</source>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
         <translation>請在本電腦上允許本程式讀取圖片資料夾</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“相机”功能中，打开相机访问权限</source>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
         <translation>請在本電腦上連接相機，並允許本程式使用它</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“语音识别”功能中，打开语音识别访问权限</source>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>請在本電腦的設定檔中指定語音辨識模型</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”-“隐私”-“麦克风”功能中，打开麦克风访问权限</source>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>請在本電腦上連接麥克風，並允許本程式使用它</translation>
     </message>
     <message>
-        <source>请在iPhone的“设置”功能中，打开网络访问权限</source>
+        <source>请将本电脑连接到网络</source>
         <translation>請將本電腦連接到網路</translation>
     </message>
     <message>

@@ -285,31 +285,30 @@ void KsBaseHelper::setCheckLoginHandler(std::function<void()> handler)
 
 void KsBaseHelper::checkNetworkInViewController(QxBaseViewController *screen, const PermissionBlock &block)
 {
-    answer(screen, QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS(),
-        text(u"请在iPhone的“设置”功能中，打开网络访问权限"_s), block);
+    answer(screen, QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS(), text(u"请将本电脑连接到网络"_s), block);
 }
 
 void KsBaseHelper::checkCameraInViewController(QxBaseViewController *screen, const PermissionBlock &block)
 {
-    const QString message = text(u"请在iPhone的“设置”-“隐私”-“相机”功能中，打开相机访问权限"_s);
+    const QString message = text(u"请在本电脑上连接相机，并允许本程序使用它"_s);
     QxDeviceHelper::checkCameraWithBlock([=](bool granted) { answer(screen, granted, message, block); });
 }
 
 void KsBaseHelper::checkPhotoInViewController(QxBaseViewController *screen, const PermissionBlock &block)
 {
-    const QString message = text(u"请在iPhone的“设置”-“隐私”-“相册”功能中，打开相册访问权限"_s);
+    const QString message = text(u"请在本电脑上允许本程序读取图片文件夹"_s);
     QxDeviceHelper::checkPhotoWithBlock([=](bool granted) { answer(screen, granted, message, block); });
 }
 
 void KsBaseHelper::checkVoiceInViewController(QxBaseViewController *screen, const PermissionBlock &block)
 {
-    const QString message = text(u"请在iPhone的“设置”-“隐私”-“麦克风”功能中，打开麦克风访问权限"_s);
+    const QString message = text(u"请在本电脑上连接麦克风，并允许本程序使用它"_s);
     QxDeviceHelper::checkVoiceWithBlock([=](bool granted) { answer(screen, granted, message, block); });
 }
 
 void KsBaseHelper::checkSpeechInViewController(QxBaseViewController *screen, const PermissionBlock &block)
 {
-    const QString message = text(u"请在iPhone的“设置”-“隐私”-“语音识别”功能中，打开语音识别访问权限"_s);
+    const QString message = text(u"请在本电脑的设置文件中指定语音识别模型"_s);
     QxDeviceHelper::checkSpeechWithBlock([=](bool granted) { answer(screen, granted, message, block); });
 }
 
