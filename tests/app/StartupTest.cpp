@@ -23,8 +23,9 @@ using namespace LibraryFiles;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A label that opens keeps what it names; a label file that does not open, in any letter case, keeps itself
-// and every file of its name; strays go, except those whose name contains "image".
+// A label that opens keeps what it names (a label file in another letter case takes the one it is opened
+// by); a label file that does not open, in any letter case, keeps itself and every file of its name; strays
+// go, except those whose name contains "image".
 TEST(Startup, CleaningKeepsWhatLabelsUseAndTheFilesOfLabelsThatDidNotOpen)
 {
     write(u"Local/A.kslb"_s, label(u"A"_s, u"A.png"_s, u"A.1.jpg"_s, u"prices.csv"_s));
@@ -43,7 +44,7 @@ TEST(Startup, CleaningKeepsWhatLabelsUseAndTheFilesOfLabelsThatDidNotOpen)
 
     EXPECT_THAT(names(u"Local"_s),
         ElementsAre(u"A.1.jpg"_s, u"A.data"_s, u"A.kslb"_s, u"A.png"_s, u"C.kslb"_s, u"Damaged.1.png"_s,
-            u"Damaged.kslb"_s, u"Damaged.png"_s, u"Other.kSlB"_s, u"Upper.1.png"_s, u"Upper.KSLB"_s, u"imageX.png"_s));
+            u"Damaged.kslb"_s, u"Damaged.png"_s, u"Other.kslb"_s, u"Upper.1.png"_s, u"Upper.KSLB"_s, u"imageX.png"_s));
     EXPECT_EQ(read(u"Local/Damaged.1.png"_s), png(qRgb(3, 3, 3)));
     EXPECT_THAT(names(u"Inbox"_s), IsEmpty());
 }

@@ -77,6 +77,8 @@ TEST_F(LabelLibrary, ListsLabelFilesOfAnyCaseWithTheMostRecentlyOpenedFirst)
 
     EXPECT_EQ(fileNames(KsLabelHelper::localLabels()).first(), u"B"_s);
     EXPECT_THAT(fileNames(KsLabelHelper::localLabels()), UnorderedElementsAre(u"A"_s, u"B"_s, u"Label"_s));
+    // Opened by its path, which has the lower-case extension.
+    EXPECT_TRUE(Qx::isExistFile(byFileName(KsLabelHelper::localLabels(), u"Label"_s)->labelPath()));
 
     KsLabelHelper::selectLabel(KsLabelHelper::localLabels().last(), true, {});
     const QString opened = KsLabelHelper::localLabels().last()->fileName();

@@ -61,14 +61,26 @@ bool isLabelFileName(const QString &name)
     return Qx::fileExtensionWithoutPoint(name).compare(KsFileLabel::fileExtension, Qt::CaseInsensitive) == 0;
 }
 
+// A label saves itself to <fileName>.kslb and is opened by that path, so a label file listed under another
+// letter case of the extension takes the lower-case one once it opens, unless that name is taken.
+void useLowerCaseExtension(const QString &folder, const QString &name)
+{
+    const QString lower = Qx::pathAddExtension(Qx::fileNameWithoutExtension(name), KsFileLabel::fileExtension);
+    if (name != lower && !Qx::isExistFile(Qx::pathAddComponent(folder, lower)))
+        static_cast<void>(Qx::moveFileToPath(Qx::pathAddComponent(folder, name), Qx::pathAddComponent(folder, lower)));
+}
+
 QList<KsLabelHelper::Label> openLabelsIn(const QString &folder)
 {
     QList<KsLabelHelper::Label> labels;
     for (const QString &name : Qx::arrayWithDirePath(folder).value_or(QStringList())) {
         if (!isLabelFileName(name))
             continue;
-        if (std::unique_ptr<KsLabel> label = KsLabel::initWithPath(Qx::pathAddComponent(folder, name)))
-            labels.append(KsLabelHelper::Label(label.release()));
+        std::unique_ptr<KsLabel> label = KsLabel::initWithPath(Qx::pathAddComponent(folder, name));
+        if (!label)
+            continue;
+        useLowerCaseExtension(folder, name);
+        labels.append(KsLabelHelper::Label(label.release()));
     }
     return labels;
 }
