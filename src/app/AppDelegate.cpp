@@ -26,6 +26,7 @@
 #include "services/KsPrinterHelper.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -197,6 +198,7 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     mainWindow->show();
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { applicationDidEnterBackground(); });
+    observeSleep();
     openArguments(arguments, workingDirectory);
     return true;
 }
@@ -284,6 +286,21 @@ QxBaseViewController *AppDelegate::makeRootScreen()
     root->setObjectName(u"rootScreen"_s);
     root->navigationItem()->setTitle(KsBaseHelper::myAppName());
     return root;
+}
+
+// Without a login manager on the system bus the session is never suspended as far as the app knows.
+void AppDelegate::observeSleep()
+{
+    QDBusConnection::systemBus().connect(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
+        u"org.freedesktop.login1.Manager"_s, u"PrepareForSleep"_s, this, SLOT(prepareForSleep(bool)));
+}
+
+void AppDelegate::prepareForSleep(bool sleeping)
+{
+    if (sleeping)
+        applicationDidEnterBackground();
+    else
+        applicationDidBecomeActive();
 }
 
 void AppDelegate::installWindowInputs()

@@ -44,8 +44,13 @@ public:
     // The screen that the window starts on and gets again after a language change.
     static QxBaseViewController *makeRootScreen();
 
+private Q_SLOTS:
+    // The session's suspend and resume: printers go idle before the computer sleeps and come back after.
+    void prepareForSleep(bool sleeping);
+
 private:
     void installWindowInputs();
+    void observeSleep();
     void showOpenFileDialog();
     void showSaveCopyDialog(const QString &path);
 
