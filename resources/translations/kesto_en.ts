@@ -416,6 +416,168 @@ cannot be edited</translation>
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>Enter the password of the network this computer is connected to</translation>
+        <source>不支持的文件格式！</source>
+        <translation>This file format is not supported</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>Insert as a picture</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>Use as background</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>Delete local label</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>The label was deleted</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>The file does not exist.
+It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>已存在同名标签！</source>
+        <translation>A label of that name exists already</translation>
+    </message>
+    <message>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>The spreadsheet was copied to the Data folder.
+Bind it to the current label?</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>No printer is connected,
+so the firmware cannot be updated</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>Open local label</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>The file could not be stored</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>Use this picture as the label's background,
+or insert it into the label as a new element?</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>Labels, spreadsheets, fonts, pictures and firmware</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>The label file cannot be opened</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>Deleting the label…</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>Open the local label</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>Waiting for the printer to connect…</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>Replace the local label and open</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+Both have the same content, so you can open the local one.</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+The two differ: to open the cloud label, the local one is replaced; or you can open the local one as it is.</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>Allow this program to read your pictures folder on this computer</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>Connect a camera to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>Set a speech model in this computer's settings to use speech recognition</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>Connect a microphone to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>Connect this computer to a network</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>Delete this local label? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>Share label</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>Share as a label</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>Share as a picture</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>Open with another program</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>No program can open this file</translation>
     </message>
 </context>
 <context>

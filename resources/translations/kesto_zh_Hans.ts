@@ -416,6 +416,168 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>请输入当前连接的局域网的密码</translation>
+        <source>不支持的文件格式！</source>
+        <translation>不支持的文件格式！</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>作为图片对象插入标签</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>作为背景图片</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>删除本地标签</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>删除标签模板成功！</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>原文件不存在！
+可能已经被删除！</translation>
+    </message>
+    <message>
+        <source>已存在同名标签！</source>
+        <translation>已存在同名标签！</translation>
+    </message>
+    <message>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>当前未连接打印机，
+不能进行固件更新！</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>当前没有连接的打印机！</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>成功复制图片</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>打开本地标签</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>文件保存失败！</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>无法读取该文件！</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>标签、表格、字体、图片和固件</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>标签文件无法打开！</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>正在删除标签模板……</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>直接打开本地标签</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>等待打印机连接……</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>绑定</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>覆盖本地标签并打开</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>请在本电脑上允许本程序读取图片文件夹</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>请在本电脑上连接相机，并允许本程序使用它</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>请在本电脑的设置文件中指定语音识别模型</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>请在本电脑上连接麦克风，并允许本程序使用它</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>请将本电脑连接到网络</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>请确认是否删除本地标签？此操作不可恢复！</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>分享标签</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>作为“标签”分享</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>作为“图片”分享</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>用其他程序打开</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>另存副本</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>没有可以打开此文件的程序！</translation>
     </message>
 </context>
 <context>

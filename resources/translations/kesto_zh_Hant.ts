@@ -416,6 +416,168 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>請輸入目前連線的區域網路的密碼</translation>
+        <source>不支持的文件格式！</source>
+        <translation>不支援的檔案格式！</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>以後再說</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>作為圖片物件插入標籤</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>作為背景圖片</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>刪除本機標籤</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>刪除標籤範本成功！</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>原檔案不存在！
+可能已經被刪除！</translation>
+    </message>
+    <message>
+        <source>已存在同名标签！</source>
+        <translation>已存在同名標籤！</translation>
+    </message>
+    <message>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>已經將Excel檔案複製到本機Data目錄下
+是否要將此檔案綁定到目前標籤？</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>目前未連接印表機，
+不能進行韌體更新！</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>目前沒有連接的印表機！</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>成功複製圖片</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>開啟本機標籤</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>檔案儲存失敗！</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>無法讀取該檔案！</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>是否要將此圖片作為目前標籤背景？
+或者作為新物件插入到目前標籤中？</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>標籤、表格、字型、圖片和韌體</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>標籤檔案無法開啟！</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>正在刪除標籤範本……</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>直接開啟本機標籤</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>等待印表機連接……</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>綁定</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>覆蓋本機標籤並開啟</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>該標籤在本機目錄下有一份拷貝。
+由於兩張標籤的內容相同，所以您可以直接開啟本機目錄下的標籤。</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>該標籤在本機目錄下有一份拷貝。
+由於兩張標籤的內容不同，如要開啟雲端目錄標籤，則需覆蓋本機目錄下的標籤；或者您也可以直接開啟目前本機目錄下的標籤。</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>請在本電腦上允許本程式讀取圖片資料夾</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>請在本電腦上連接相機，並允許本程式使用它</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>請在本電腦的設定檔中指定語音辨識模型</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>請在本電腦上連接麥克風，並允許本程式使用它</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>請將本電腦連接到網路</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>請確認是否刪除本機標籤？此操作不可復原！</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>分享標籤</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>作為「標籤」分享</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>作為「圖片」分享</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>用其他程式開啟</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>另存副本</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>沒有可以開啟此檔案的程式！</translation>
     </message>
 </context>
 <context>
