@@ -416,6 +416,8 @@ cannot be edited</translation>
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>Enter the password of the network this computer is connected to</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>This file format is not supported</translation>
     </message>

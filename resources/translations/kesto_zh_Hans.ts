@@ -416,6 +416,8 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>请输入当前连接的局域网的密码</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>不支持的文件格式！</translation>
     </message>

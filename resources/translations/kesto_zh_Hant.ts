@@ -416,6 +416,8 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>請輸入目前連線的區域網路的密碼</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>不支援的檔案格式！</translation>
     </message>
