@@ -97,6 +97,70 @@ cannot be edited</translation>
         <source>标签已解锁</source>
         <translation>The label is unlocked</translation>
     </message>
+    <message>
+        <source>标签预览</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>点击新建标签</source>
+        <translation>Click to create a label</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>输入直接跳转到第几页</source>
+        <translation>Enter the page to go to</translation>
+    </message>
+    <message>
+        <source>请输入页数</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>直接输入页数</source>
+        <translation>Enter a page number</translation>
+    </message>
+    <message>
+        <source>通过条件筛选</source>
+        <translation>Find by a filter</translation>
+    </message>
+    <message>
+        <source>进入多选模式</source>
+        <translation>Multiple selection on</translation>
+    </message>
+    <message>
+        <source>进入单选模式</source>
+        <translation>Single selection on</translation>
+    </message>
+    <message>
+        <source>旋转方向：%d | 纸张类型：%@</source>
+        <translation>Rotation: %d | Paper: %@</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>定位孔</source>
+        <translation>Holed</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Gapped</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Black mark</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

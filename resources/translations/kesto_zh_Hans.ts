@@ -97,6 +97,70 @@
         <source>标签已解锁</source>
         <translation>标签已解锁</translation>
     </message>
+    <message>
+        <source>标签预览</source>
+        <translation>标签预览</translation>
+    </message>
+    <message>
+        <source>点击新建标签</source>
+        <translation>点击新建标签</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>输入直接跳转到第几页</source>
+        <translation>输入直接跳转到第几页</translation>
+    </message>
+    <message>
+        <source>请输入页数</source>
+        <translation>请输入页数</translation>
+    </message>
+    <message>
+        <source>直接输入页数</source>
+        <translation>直接输入页数</translation>
+    </message>
+    <message>
+        <source>通过条件筛选</source>
+        <translation>通过条件筛选</translation>
+    </message>
+    <message>
+        <source>进入多选模式</source>
+        <translation>进入多选模式</translation>
+    </message>
+    <message>
+        <source>进入单选模式</source>
+        <translation>进入单选模式</translation>
+    </message>
+    <message>
+        <source>旋转方向：%d | 纸张类型：%@</source>
+        <translation>旋转方向：%d | 纸张类型：%@</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>连续纸</translation>
+    </message>
+    <message>
+        <source>定位孔</source>
+        <translation>定位孔</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>间隙纸</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>黑标纸</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

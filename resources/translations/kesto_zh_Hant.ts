@@ -97,6 +97,70 @@
         <source>标签已解锁</source>
         <translation>標籤已解鎖</translation>
     </message>
+    <message>
+        <source>标签预览</source>
+        <translation>標籤預覽</translation>
+    </message>
+    <message>
+        <source>点击新建标签</source>
+        <translation>點擊新建標籤</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>输入直接跳转到第几页</source>
+        <translation>輸入直接跳轉到第幾頁</translation>
+    </message>
+    <message>
+        <source>请输入页数</source>
+        <translation>請輸入頁數</translation>
+    </message>
+    <message>
+        <source>直接输入页数</source>
+        <translation>直接輸入頁數</translation>
+    </message>
+    <message>
+        <source>通过条件筛选</source>
+        <translation>通過條件篩選</translation>
+    </message>
+    <message>
+        <source>进入多选模式</source>
+        <translation>進入多選模式</translation>
+    </message>
+    <message>
+        <source>进入单选模式</source>
+        <translation>進入單選模式</translation>
+    </message>
+    <message>
+        <source>旋转方向：%d | 纸张类型：%@</source>
+        <translation>旋轉方向：%d | 紙張類型：%@</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>連續紙</translation>
+    </message>
+    <message>
+        <source>定位孔</source>
+        <translation>定位孔</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>間隙紙</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>黑標紙</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

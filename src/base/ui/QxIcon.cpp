@@ -46,6 +46,27 @@ const ImageName imageNames[] = {
     { "check"_L1, "check"_L1 },
     { "plus"_L1, "plus"_L1 },
     { "minus"_L1, "minus"_L1 },
+    // The label canvas, the main screen and the settings.
+    { "labelEditor_Left"_L1, "chevron-left"_L1 },
+    { "labelEditor_Right"_L1, "chevron-right"_L1 },
+    { "main_Alert_JianTiZhongWen"_L1, "file-plus"_L1 },
+    { "main_Alert_FanTiZhongWen"_L1, "file-plus"_L1 },
+    { "main_Alert_YingWen"_L1, "file-plus"_L1 },
+    { "main_Scan"_L1, "scan-qr-code"_L1 },
+    { "main_Setting"_L1, "settings"_L1 },
+    { "main_New"_L1, "file-plus"_L1 },
+    { "main_Print"_L1, "printer"_L1 },
+    { "main_File"_L1, "layout-template"_L1 },
+    { "main_WiFi"_L1, "wifi"_L1 },
+    { "main_Ble"_L1, "bluetooth"_L1 },
+    { "Setting_Printer"_L1, "printer"_L1 },
+    { "Setting_History"_L1, "history"_L1 },
+    { "Setting_Font"_L1, "type"_L1 },
+    { "Setting_Logo"_L1, "image"_L1 },
+    { "Setting_Language"_L1, "languages"_L1 },
+    { "Setting_Asses"_L1, "message-square-heart"_L1 },
+    { "Setting_Version"_L1, "info"_L1 },
+    { "history_Clean"_L1, "trash-2"_L1 },
 };
 
 QString fileOf(const QString &name)
