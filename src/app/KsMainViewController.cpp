@@ -21,6 +21,7 @@
 #include "printer/facade/QxPrinterHelper.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLoggingCategory>
@@ -38,6 +39,10 @@ QString text(const QString &key)
 {
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
 }
+
+// The side of the big buttons' icons.
+constexpr double iconSide = 64;
+constexpr int buttonHeight = 130;
 
 // The file a crash leaves behind for the next start.
 const QString crashFile = u"MyCrash.txt"_s;
@@ -143,10 +148,13 @@ void KsMainViewController::buildViews()
         QFont font = big.button->titleFont();
         font.setPixelSize(17);
         big.button->setTitleFont(font);
-        big.button->setImageMargin(QxTheme::margin);
         big.button->setFocusPolicy(Qt::StrongFocus);
         big.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        bottomLayout->addWidget(big.button);
+        big.button->installEventFilter(this);
+        // An icon over its caption in the middle of the panel, however tall the panel is.
+        big.button->setMinimumHeight(buttonHeight);
+        big.button->setMaximumHeight(buttonHeight);
+        bottomLayout->addWidget(big.button, 1, Qt::AlignVCenter);
     }
     buttonNewLabel->didTap([this] { showCreateLabel(); });
     buttonPrint->didTap([this] { printLabel(); });
@@ -533,6 +541,18 @@ void KsMainViewController::placeBottom()
     // The height of a bottom panel, at most half the window.
     const double panel = std::max(251.0, height() * 0.4);
     viewBottom->setFixedHeight(int(std::min(panel, height() / 2.0)));
+    // The icons keep a readable size however large the buttons grow.
+    for (QxImageButton *button : { buttonNewLabel, buttonPrint, buttonTemplate }) {
+        const double side = std::min<double>(button->width(), button->height() - 30);
+        button->setImageMargin(std::max(4.0, (side - iconSide) / 2));
+    }
+}
+
+bool KsMainViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && qobject_cast<QxImageButton *>(watched))
+        placeBottom();
+    return KsBaseViewController::eventFilter(watched, event);
 }
 
 void KsMainViewController::resizeEvent(QResizeEvent *event)

@@ -248,11 +248,16 @@ void KsLabelEditor::placeViews()
     const int W = width();
     const int H = height();
     const int b = barHeight();
+    // The paper line has a band of its own above the canvas, so that it never covers the label.
+    const int infoBand = m_label && m_labelInfo->isVisibleTo(this) ? infoLineHeight + 4 : 0;
     m_imageViewBack->setGeometry(0, 0, W, H);
     if (!m_slide->isRunning())
-        m_viewTop->setGeometry(0, 0, W, m_label ? H - b : H);
+        m_viewTop->setGeometry(0, infoBand, W, m_label ? H - b - infoBand : H);
     const int side = W * 140 / 320;
-    m_imageViewFont->setGeometry((W - side) / 2, (H - side / 2) / 2, side, side / 2);
+    // At least as large as its picture and text need, so a narrow window clips neither.
+    const int emptyWidth = std::min(W, std::max(side, m_imageViewFont->sizeHint().width()));
+    const int emptyHeight = std::max(side / 2, m_imageViewFont->heightForWidth(emptyWidth));
+    m_imageViewFont->setGeometry((W - emptyWidth) / 2, (H - emptyHeight) / 2, emptyWidth, emptyHeight);
     m_viewBottom->setGeometry(0, H - b, W, b);
     m_buttonPrev->setGeometry(W / 6 - b, 0, 2 * b, b);
     m_buttonCurr->setGeometry(W / 3, 0, W / 3, b);
@@ -262,7 +267,7 @@ void KsLabelEditor::placeViews()
     m_buttonNext->setIconSize(QSize(iconSide, iconSide));
     const int m = int(m_margin);
     if (m_label)
-        m_labelInfo->setGeometry(m, m, W - 2 * m, infoLineHeight);
+        m_labelInfo->setGeometry(m, 4, W - 2 * m, infoLineHeight);
 }
 
 void KsLabelEditor::tintArrows()
