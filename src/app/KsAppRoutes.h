@@ -29,12 +29,6 @@ struct KsAppRoutes
         showPrintImage;
     std::function<void()> dismissPrintLabel;
 
-    // The recent labels, paths relative to Documents, newest first; the account whose cloud folder is
-    // "Cloud/<account>" (the user, else the factory, else empty).
-    std::function<QStringList()> nearLabelPathArray;
-    std::function<void(const QString &path)> removeNearLabelPath;
-    std::function<QString()> cloudAccount;
-
     // The new-label sheet; its three handlers: shown (the label being designed), dismissed, created.
     std::function<void()> showCreateLabel;
     std::function<void()> dismissCreateLabel;
@@ -49,7 +43,6 @@ struct KsAppRoutes
     // A one-shot flag: a label was chosen for editing in the library.
     std::function<bool()> needEditLabel;
     // Templates of a printer model, fetched when it is not among the favourite models.
-    std::function<QStringList()> favorPrinterModelArray;
     std::function<void(const QString &model)> loadLabelsWithPrinterModel;
 
     // The received-file sheets: ready for files, a spreadsheet (bind handler), a picture (background or insert).

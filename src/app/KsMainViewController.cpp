@@ -19,6 +19,7 @@
 #include "document/view/KsLabelEditor.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsConfigHelper.h"
 
 #include <QAction>
 #include <QEvent>
@@ -253,13 +254,12 @@ void KsMainViewController::loadLabel()
     resetPrinterButtonState();
 
     const KsAppRoutes &routes = KsAppRoutes::shared();
-    const QStringList recent = routes.nearLabelPathArray ? routes.nearLabelPathArray() : QStringList();
-    const QString account = routes.cloudAccount ? routes.cloudAccount() : QString();
-    const Ks::RecentLabelChoice choice = Ks::chooseRecentLabel(recent, account, Qx::isExistFile);
-    if (routes.removeNearLabelPath) {
-        for (const QString &path : choice.removed)
-            routes.removeNearLabelPath(path);
-    }
+    const QString user = KsConfigHelper::userId();
+    const QString account = !user.isEmpty() ? user : KsConfigHelper::factoryId();
+    const Ks::RecentLabelChoice choice
+        = Ks::chooseRecentLabel(KsConfigHelper::nearLabelPathArray(), account, Qx::isExistFile);
+    for (const QString &path : choice.removed)
+        KsConfigHelper::removeNearLabelPath(path);
 
     if (m_showLabel)
         m_showLabel->clean();
@@ -428,8 +428,7 @@ void KsMainViewController::handleDidConnectedPrinterNotification(const QVariant 
     const QString model = Ks::printerModelWithName(name);
     const KsAppRoutes &routes = KsAppRoutes::shared();
     const bool online = QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS();
-    const QStringList favourites = routes.favorPrinterModelArray ? routes.favorPrinterModelArray() : QStringList();
-    if (online && !favourites.contains(model) && routes.loadLabelsWithPrinterModel)
+    if (online && !KsConfigHelper::favorPrinterModelArray().contains(model) && routes.loadLabelsWithPrinterModel)
         routes.loadLabelsWithPrinterModel(model);
 }
 

@@ -18,6 +18,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "printer/engine/PrinterNotifications.h"
+#include "services/KsConfigHelper.h"
 #include "support/ui/KsDriver.h"
 
 #include <QDir>
@@ -52,14 +53,21 @@ protected:
             opened.append(identifier);
             return new OtherScreen(identifier);
         };
-        routes.nearLabelPathArray = [this] { return recent; };
-        routes.removeNearLabelPath = [this](const QString &path) { recent.removeAll(path); };
+        for (const QString &path : KsConfigHelper::nearLabelPathArray())
+            KsConfigHelper::removeNearLabelPath(path);
         routes.showCreateLabel = [this] { ++createSheets; };
         main = new KsMainViewController;
         driver.window().setRootViewController(main);
         driver.settle();
     }
     void TearDown() override { KsAppRoutes::shared() = {}; }
+
+    // The recent labels, newest first.
+    static void setRecent(const QStringList &paths)
+    {
+        for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+            KsConfigHelper::addNearLabelPath(*path);
+    }
 
     // A label saved in Local, as the library keeps it.
     std::unique_ptr<KsLabel> savedLabel(const QString &name)
@@ -77,7 +85,6 @@ protected:
 
     KsDriver driver;
     KsMainViewController *main = nullptr;
-    QStringList recent;
     QStringList opened;
     int createSheets = 0;
 };
@@ -85,12 +92,13 @@ protected:
 TEST_F(Screens, TheMainScreenShowsTheNewestExistingLocalLabel)
 {
     auto kept = savedLabel(u"Shelf"_s);
-    recent = { u"Local/missing.kslb"_s, kept->labelPath() };
+    setRecent({ u"Local/missing.kslb"_s, kept->labelPath() });
     main->loadLabel();
     driver.settle();
 
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurrentLabel"_s)->text(), u"Shelf"_s);
-    EXPECT_EQ(recent, QStringList { kept->labelPath() }) << "the missing file left the list";
+    EXPECT_EQ(KsConfigHelper::nearLabelPathArray(), QStringList { kept->labelPath() })
+        << "the missing file left the list";
     ASSERT_NE(main->showLabel(), nullptr);
     EXPECT_EQ(main->findChild<KsLabelEditor *>()->label(), main->showLabel().get());
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurrentPrinter"_s)->text(), u"No printer connected"_s);
@@ -98,7 +106,7 @@ TEST_F(Screens, TheMainScreenShowsTheNewestExistingLocalLabel)
 
 TEST_F(Screens, WithoutALabelThePreviewAsksForANewOne)
 {
-    recent = { u"Local/missing.kslb"_s };
+    setRecent({ u"Local/missing.kslb"_s });
     main->loadLabel();
     driver.settle();
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurrentLabel"_s)->text(), u"New or choose a label"_s);
@@ -152,7 +160,7 @@ TEST_F(Screens, AnUnreadableSpreadsheetKeepsTheBinding)
     broken.write("PK\x03\x04 this is no workbook");
     broken.close();
     auto label = savedLabel(u"Bound"_s);
-    recent = { label->labelPath() };
+    setRecent({ label->labelPath() });
     main->loadLabel();
     driver.settle();
     KsAppRoutes::shared().showReviceDataFile = [](QxBaseViewController *, bool hasLabel, std::function<void()> bind) {
