@@ -129,6 +129,43 @@ TEST_F(Screens, PrintWithoutAPrinterOpensThePrintersAndCtrlPPressesIt)
     EXPECT_EQ(driver.screen()->objectName(), u"KsPrinterViewController"_s);
 }
 
+TEST_F(Screens, ComingBackForThePrintPanelOpensItAgainOnceTheWorkbookIsRead)
+{
+    QString csv = u"name\r\n"_s;
+    for (int row = 1; row <= 2000; ++row)
+        csv += u"item%1\r\n"_s.arg(row);
+    ASSERT_TRUE(Qx::writeToFilePath(csv, u"Data/rows.csv"_s));
+    auto label = savedLabel(u"Rows"_s);
+    bool bound = false;
+    label->bindDataFile(u"rows.csv"_s, [&bound] { bound = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&bound] { return bound; }, 10000));
+    setRecent({ label->labelPath() });
+    QList<KsLabel *> panels;
+    KsAppRoutes::shared().showPrintLabel
+        = [&panels](QxBaseViewController *, const std::shared_ptr<KsLabel> &shown, bool needSaveSetting) {
+              EXPECT_TRUE(needSaveSetting);
+              panels.append(shown.get());
+          };
+
+    // The print panel sent the user to the printers and asked to come back to it.
+    main->pushViewController(new OtherScreen(u"KsPrinterViewController"_s));
+    driver.settle();
+    main->setShouldShowPrintLabelView(true);
+    driver.back();
+    driver.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&panels] { return !panels.isEmpty(); }, 10000));
+    EXPECT_EQ(panels, QList<KsLabel *> { main->showLabel().get() });
+    EXPECT_EQ(main->showLabel()->maxPageNumber(), 2000);
+
+    // Coming back from elsewhere opens nothing.
+    main->pushViewController(new OtherScreen(u"other"_s));
+    driver.settle();
+    driver.back();
+    driver.settle();
+    QTest::qWait(200);
+    EXPECT_EQ(panels.size(), 1);
+}
+
 TEST_F(Screens, ThePrinterButtonBlinksWhileAPrinterConnects)
 {
     QxNotificationCenter::defaultCenter().post(kDidStartConnectPrinterNotification, u"KT-Mini-0A1B"_s);
