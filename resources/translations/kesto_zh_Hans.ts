@@ -297,6 +297,30 @@
         <source>标签模板</source>
         <translation>标签模板</translation>
     </message>
+    <message>
+        <source>标签</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>一维码</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

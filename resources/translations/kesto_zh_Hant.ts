@@ -297,6 +297,30 @@
         <source>标签模板</source>
         <translation>標籤模板</translation>
     </message>
+    <message>
+        <source>标签</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>一維碼</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>二維碼</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

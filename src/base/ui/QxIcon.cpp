@@ -67,6 +67,12 @@ const ImageName imageNames[] = {
     { "Setting_Asses"_L1, "message-square-heart"_L1 },
     { "Setting_Version"_L1, "info"_L1 },
     { "history_Clean"_L1, "trash-2"_L1 },
+    { "action_Label"_L1, "tag"_L1 },
+    { "insert_Text"_L1, "type"_L1 },
+    { "insert_Barcode"_L1, "barcode"_L1 },
+    { "insert_QRCode"_L1, "qr-code"_L1 },
+    { "insert_Image"_L1, "image"_L1 },
+    { "insert_Rectangle"_L1, "square"_L1 },
 };
 
 QString fileOf(const QString &name)

@@ -12,6 +12,7 @@
 #include "document/label/KsLabelHost.h"
 #include "document/view/KsLabelView.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -81,6 +82,7 @@ KsLabelEditor::KsLabelEditor(QWidget *parent)
 {
     setObjectName(u"labelEditor"_s);
     setAccessibleName(text(u"标签预览"_s));
+    setFocusPolicy(Qt::StrongFocus);
     m_imageViewBack->setObjectName(u"imageViewBack"_s);
     m_imageViewBack->setAutoFillBackground(true);
     m_imageViewBack->setBackgroundRole(QPalette::AlternateBase);
@@ -389,6 +391,27 @@ void KsLabelEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeViews();
+}
+
+void KsLabelEditor::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        handleTapSelfGesture();
+        break;
+    case Qt::Key_PageUp:
+        prevPage();
+        break;
+    case Qt::Key_PageDown:
+        nextPage();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void KsLabelEditor::mousePressEvent(QMouseEvent *event)

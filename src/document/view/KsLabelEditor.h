@@ -66,6 +66,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Enter or Space is a click on the container; Page Up and Page Down turn the pages.
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

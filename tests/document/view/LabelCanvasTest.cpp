@@ -157,6 +157,9 @@ TEST_F(Preview, APreviewOpensItsLabelAndAnEmptyOneAsksForANewLabel)
     label->didBeginEditingHandler([&opened] { ++opened; });
     driver.click(u"labelView"_s);
     EXPECT_EQ(opened, 1);
+    editor->setFocus();
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(opened, 2) << "Enter on the preview opens it too";
     EXPECT_EQ(driver.find(u"imageViewFont"_s), nullptr);
     EXPECT_EQ(none, 1);
 }
