@@ -4,6 +4,9 @@
 #include "BenchCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
+#include "base/foundation/FileOperations.h"
+#include "base/foundation/FilePath.h"
+#include "library/services/KsFontHelper.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,9 +20,9 @@ namespace {
 
 // A new workload is a new row.
 const BenchCommand commands[] = {
-    { "sheet", "FILE", &Bench::sheetCommand },
-    { "resave", "LABEL", &Bench::resaveCommand },
-    { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand },
+    { "sheet", "FILE", &Bench::sheetCommand, false },
+    { "resave", "LABEL", &Bench::resaveCommand, true },
+    { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -29,6 +32,14 @@ void keepLastWarning(QtMsgType type, const QMessageLogContext &, const QString &
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         lastWarning = message;
+}
+
+// As start-up does: the folders first, then the fonts that are still missing.
+void installDefaultFonts()
+{
+    if (Qx::createDire(Qx::fullDocumentPath(QStringLiteral("Font")))
+        && Qx::createDire(Qx::fullDocumentPath(QStringLiteral("TempUnzip"))))
+        KsFontHelper::createDefaultFonts();
 }
 
 int usage()
@@ -69,8 +80,11 @@ int main(int argc, char *argv[])
         return usage();
     const QString name = arguments.takeFirst();
     for (const BenchCommand &command : commands) {
-        if (name == QLatin1StringView(command.name))
-            return command.run(arguments);
+        if (name != QLatin1StringView(command.name))
+            continue;
+        if (command.opensLabel)
+            installDefaultFonts();
+        return command.run(arguments);
     }
     return usage();
 }
