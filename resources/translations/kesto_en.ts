@@ -144,6 +144,8 @@ cannot be edited</translation>
     <message>
         <source>旋转方向：%d | 纸张类型：%@</source>
         <translation>Rotation: %d | Paper: %@</translation>
+    </message>
+    <message>
         <source>%.2f 毫米</source>
         <translation>%.2f mm</translation>
     </message>
@@ -420,10 +422,6 @@ cannot be edited</translation>
         <translation>Time: </translation>
     </message>
     <message>
-        <source>未知打印机</source>
-        <translation>Unknown printer</translation>
-    </message>
-    <message>
         <source>未连接打印机</source>
         <translation>No printer connected</translation>
     </message>
@@ -510,15 +508,6 @@ cannot be edited</translation>
     <message>
         <source>矩形</source>
         <translation>Rectangle</translation>
-        <translation>Holes</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Gaps</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Marks</translation>
     </message>
     <message>
         <source>间隔长度</source>
@@ -631,6 +620,8 @@ cannot be edited</translation>
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>Enter the password of the network this computer is connected to</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>This file format is not supported</translation>
     </message>

@@ -144,6 +144,8 @@
     <message>
         <source>旋转方向：%d | 纸张类型：%@</source>
         <translation>旋转方向：%d | 纸张类型：%@</translation>
+    </message>
+    <message>
         <source>%.2f 毫米</source>
         <translation>%.2f 毫米</translation>
     </message>
@@ -420,10 +422,6 @@
         <translation>时间：</translation>
     </message>
     <message>
-        <source>未知打印机</source>
-        <translation>未知打印机</translation>
-    </message>
-    <message>
         <source>未连接打印机</source>
         <translation>未连接打印机</translation>
     </message>
@@ -510,6 +508,8 @@
     <message>
         <source>矩形</source>
         <translation>矩形</translation>
+    </message>
+    <message>
         <source>间隔长度</source>
         <translation>间隔长度</translation>
     </message>
@@ -620,6 +620,8 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>请输入当前连接的局域网的密码</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>不支持的文件格式！</translation>
     </message>
