@@ -299,7 +299,7 @@ cannot be edited</translation>
     </message>
     <message>
         <source>间隙纸</source>
-        <translation>Gaps</translation>
+        <translation>Gapped</translation>
     </message>
     <message>
         <source>黑标纸</source>
