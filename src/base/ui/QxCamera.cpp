@@ -2,6 +2,7 @@
 
 #include "base/foundation/QxLanguage.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -43,8 +44,12 @@ void QxCamera::showCameraInViewController(
     dialog->setNameFilter(text(u"图片"_s) + u" (*.png *.jpg *.jpeg *.heic *.heif)"_s);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-        [handler = std::move(didPickedImageHandler)](const QString &path) { readPicture(path, handler); });
+    // The picture is handed over once the dialog has closed, so that what the handler shows is not under it.
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, qApp, [handler = std::move(didPickedImageHandler)](const QString &path) {
+            QMetaObject::invokeMethod(
+                qApp, [handler, path] { readPicture(path, handler); }, Qt::QueuedConnection);
+        });
     openDialog() = dialog;
     dialog->open();
 }
