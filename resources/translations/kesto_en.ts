@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>纸张间隔</source>
-        <translation>Paper type</translation>
+        <translation>Paper</translation>
     </message>
     <message>
         <source>连续纸</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>黑标纸</source>
-        <translation>Black marks</translation>
+        <translation>Marks</translation>
     </message>
     <message>
         <source>间隔长度</source>
