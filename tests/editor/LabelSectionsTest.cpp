@@ -89,6 +89,7 @@ TEST_F(LabelSections, TypedValuesAreKeptWithinTheirBounds)
         QString toast;
     } cases[] = {
         { u"标签宽度"_s, u"500"_s, u"labelWidth"_s, 300, u"宽度超出限定"_s },
+        { u"标签宽度"_s, u"301"_s, u"labelWidth"_s, 300, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"0.5"_s, u"labelWidth"_s, 1, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"abc"_s, u"labelWidth"_s, 1, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"55.5"_s, u"labelWidth"_s, 55.5, QString() },
