@@ -181,3 +181,17 @@ TEST_F(LabelSections, TheDataButtonsAskTheHostOrUnbind)
     driver.settle();
     EXPECT_THAT(host.actions, ElementsAre(u"labelDataFile"_s));
 }
+
+TEST_F(LabelSections, AnAlertThatOutlivesItsLabelWritesNothing)
+{
+    show();
+    click(rowTitled(u"标签宽度"_s));
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().fields, QStringList { u"40"_s }) << "the width without trailing zeros";
+    EXPECT_EQ(driver.alert().message, u"范围：1～300，单位：毫米"_s);
+    label->clean();
+    label.reset();
+    driver.pressAlertButton(u"确定"_s);
+    driver.settle();
+    EXPECT_FALSE(QxUndo::canUndo());
+}
