@@ -46,6 +46,12 @@ const ImageName imageNames[] = {
     { "check"_L1, "check"_L1 },
     { "plus"_L1, "plus"_L1 },
     { "minus"_L1, "minus"_L1 },
+    { "printer_0"_L1, "signal-low"_L1 },
+    { "printer_1"_L1, "signal-low"_L1 },
+    { "printer_2"_L1, "signal-low"_L1 },
+    { "printer_3"_L1, "signal-medium"_L1 },
+    { "printer_4"_L1, "signal-high"_L1 },
+    { "printer_5"_L1, "signal"_L1 },
 };
 
 QString fileOf(const QString &name)
