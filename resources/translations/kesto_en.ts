@@ -80,14 +80,6 @@
         <translation>Move down</translation>
     </message>
     <message>
-        <source>%.2f 毫米</source>
-        <translation>%.2f mm</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>Range: %.f to %.f, in millimetres</translation>
-    </message>
-    <message>
         <source>标签属性</source>
         <translation>Label</translation>
     </message>
@@ -134,42 +126,6 @@
     <message>
         <source>打印方向</source>
         <translation>Print direction</translation>
-    </message>
-    <message>
-        <source>纸张间隔</source>
-        <translation>Paper</translation>
-    </message>
-    <message>
-        <source>连续纸</source>
-        <translation>Continuous</translation>
-    </message>
-    <message>
-        <source>定位孔</source>
-        <translation>Holes</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Gaps</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>Enter the gap length</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>Gap length out of range</translation>
     </message>
     <message>
         <source>旗型标签</source>
@@ -300,58 +256,6 @@ Please check it!</translation>
     <message>
         <source>打印参数</source>
         <translation>Printing</translation>
-    </message>
-    <message>
-        <source>打印浓度</source>
-        <translation>Darkness</translation>
-    </message>
-    <message>
-        <source>打印速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>随打印机设置</source>
-        <translation>Printer's setting</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1 (lightest)</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4 (light)</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6 (normal)</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10 (dark)</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15 (darkest)</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1 (slowest)</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2 (slow)</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3 (normal)</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4 (fast)</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5 (fastest)</translation>
     </message>
     <message>
         <source>水平方向偏移</source>
