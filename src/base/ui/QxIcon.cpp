@@ -46,6 +46,9 @@ const ImageName imageNames[] = {
     { "check"_L1, "check"_L1 },
     { "plus"_L1, "plus"_L1 },
     { "minus"_L1, "minus"_L1 },
+    { "print_Back"_L1, "x"_L1 },
+    { "print_Print"_L1, "printer"_L1 },
+    { "print_More"_L1, "list-checks"_L1 },
 };
 
 QString fileOf(const QString &name)
