@@ -14,9 +14,9 @@ namespace Ks {
 struct PrintChoice
 {
     // A data-row selection: each selected row repeated by its copies, rows ascending; empty for none.
-    QList<int> printList;
+    QList<int> printList = {};
     // The selected data rows, ascending.
-    QList<int> printIndexs;
+    QList<int> printIndexs = {};
     // Every selected row prints the same number of copies.
     bool sameCount = true;
     // Collation: whole runs one after another.
