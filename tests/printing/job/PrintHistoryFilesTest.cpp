@@ -24,6 +24,8 @@ std::unique_ptr<KsLabel> labelNamed(const QString &fileName, const QString &labe
         "<printSpeed>0</printSpeed>"_s);
     label->setFileName(fileName);
     label->setLabelName(labelName);
+    label->setPrintDarkness(0);
+    label->setPrintSpeed(0);
     return label;
 }
 
