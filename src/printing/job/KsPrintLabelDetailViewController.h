@@ -26,7 +26,6 @@ public:
     explicit KsPrintLabelDetailViewController(QWidget *parent = nullptr);
     ~KsPrintLabelDetailViewController() override;
 
-    bool enableGrouped() const override { return false; }
     bool showCustomBackButton() const override { return false; }
 
     void showInViewController(QxBaseViewController *host, KsLabel *label, bool needSaveSetting);

@@ -513,7 +513,8 @@ void KsPrintLabelHelper::toPrintLabel(bool history)
     if (job->total == 0)
         return;
     job->history = history && s.jobLabel;
-    job->settings.printerWidth = printer->width();
+    // The printer's own record may not know its width yet right after a connection.
+    job->settings.printerWidth = QxPrinterHelper::printerWidth();
     job->settings.softwareFlags = printer->softwareFlags();
     if (KsLabel *label = s.jobLabel) {
         job->copy = jobCopy(*label);

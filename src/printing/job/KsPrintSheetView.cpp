@@ -17,16 +17,16 @@ namespace {
 
 struct ButtonRow
 {
-    QLatin1StringView name;
-    QLatin1StringView title;
-    QLatin1StringView image;
+    const char16_t *name;
+    const char16_t *title;
+    const char16_t *image;
 };
 
 // In the order they stand, left to right.
 const ButtonRow buttonRows[] = {
-    { "printSheetCancelButton"_L1, "取消"_L1, "print_Back"_L1 },
-    { "printSheetMoreButton"_L1, "更多"_L1, "print_More"_L1 },
-    { "printSheetPrintButton"_L1, "打印"_L1, "print_Print"_L1 },
+    { u"printSheetCancelButton", u"取消", u"print_Back" },
+    { u"printSheetMoreButton", u"更多", u"print_More" },
+    { u"printSheetPrintButton", u"打印", u"print_Print" },
 };
 
 constexpr int buttonHeight = 48;
@@ -52,9 +52,9 @@ KsPrintSheetView::KsPrintSheetView(QWidget *window)
     row->setContentsMargins(0, 0, 0, 0);
     for (int index = 0; index < 3; ++index) {
         const ButtonRow &entry = buttonRows[index];
-        const QString title = QxLanguage::stringForKey(QString(entry.title), u"KsCommon"_s);
-        auto *button = new QPushButton(QxIcon::icon(QString(entry.image), Qt::white), title, container);
-        button->setObjectName(QString(entry.name));
+        const QString title = QxLanguage::stringForKey(QString::fromUtf16(entry.title), u"KsCommon"_s);
+        auto *button = new QPushButton(QxIcon::icon(QString::fromUtf16(entry.image), Qt::white), title, container);
+        button->setObjectName(QString::fromUtf16(entry.name));
         button->setAccessibleName(title);
         button->setMinimumHeight(buttonHeight);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -91,7 +91,7 @@ QRect KsPrintSheetView::sheetGeometry() const
 void KsPrintSheetView::place()
 {
     // As high as a keyboard, and never so low that the five rows must scroll.
-    const int rows = 5 * KsPrintLabelDetailViewController::rowHeight + buttonHeight + 8;
+    const int rows = 5 * KsPrintLabelDetailViewController::rowHeight + buttonHeight + 48;
     const int height = std::min(std::max({ int(this->height() * 0.4), 251, rows }), this->height());
     const int width = std::min(this->width(), maxSheetWidth);
     container->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
