@@ -1,3 +1,4 @@
+#include "TestLabelHost.h"
 #include "base/foundation/QxClock.h"
 #include "document/elements/KsBarcode.h"
 #include "document/elements/KsRectangle.h"
@@ -5,10 +6,12 @@
 #include "document/elements/KsText.h"
 #include "document/elements/KsTime.h"
 #include "document/label/KsLabel.h"
+#include "document/label/KsLabelEnvironment.h"
 #include "printer/drawing/QxFont.h"
 #include "support/KsTest.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,39 @@ TEST(LabelDrawing, AFlagLabelDrawsEachElementAgainTurnedAboutThePrintArea)
     EXPECT_EQ(table->cellList().size(), cells);
 }
 
+// In the editor a selected cell is tinted where the user selected it, not in the flag copy.
+TEST(LabelDrawing, AFlagCopyShowsNoSelectedCells)
+{
+    KsLabel label(u"Flag"_s, 50, 30, 2, 0);
+    TestLabelHost host;
+    label.setLabelHost(&host);
+    label.setIsFlagLabel(true);
+    label.setTailDirection(KsLabel::tailLeft);
+    label.setTailLength(10);
+    label.setMirrorMode(1);
+    auto *table = static_cast<KsTable *>(label.addChild(halfSplitTable({ 12, 3, 10, 5 })));
+    table->cellWithRow(2, 1)->setIsSelected(true);
+
+    QImage view(int(50 * dotsPerMm), int(30 * dotsPerMm), QImage::Format_ARGB32);
+    view.fill(Qt::white);
+    QPainter painter(&view);
+    label.drawInWidth(&painter, view.width(), view.height(), 1);
+    painter.end();
+    // The canvas marks texts whose font is missing in red; the tint is the app's colour.
+    const QRgb tint
+        = (KsLabelEnvironment::installed() ? KsLabelEnvironment::installed()->tint() : QColor(Qt::blue)).rgb();
+    const auto tinted = [&view, tint](const KsRect &frame) {
+        int count = 0;
+        for (int y = frameDot(frame.y); y < frameDot(frame.y + frame.height); ++y) {
+            for (int x = frameDot(frame.x); x < frameDot(frame.x + frame.width); ++x)
+                count += view.pixel(x, y) == tint;
+        }
+        return count;
+    };
+    EXPECT_GT(tinted({ 12, 3, 10, 5 }), 0);
+    EXPECT_EQ(tinted({ 38, 22, 10, 5 }), 0);
+}
+
 TEST(LabelDrawing, TablesWithoutSizesOrWithBrokenGroupsDrawEqualCells)
 {
     KsLabel label(u"T"_s, 40, 20, 2, 0);
@@ -143,6 +179,21 @@ TEST(LabelDrawing, ATouchSelectsTheCellDrawnUnderItAtEveryTurn)
         table->setOrientation(c.orientation);
         EXPECT_EQ(table->cellWithPoint(c.point), table->cellWithRow(1, 1)) << c.orientation;
     }
+}
+
+TEST(LabelDrawing, WhileAJobPagesTheLabelTheScreenIsNotAskedToDraw)
+{
+    KsLabel label(u"R"_s, 40, 30, 2, 0);
+    TestLabelHost host;
+    label.setLabelHost(&host);
+    auto *shape = static_cast<KsRectangle *>(label.addChild(std::make_unique<KsRectangle>()));
+    const int before = host.redraws;
+    label.setNeedShowJumping(false);
+    shape->setLineWidth(1);
+    EXPECT_EQ(host.redraws, before);
+    label.setNeedShowJumping(true);
+    shape->setLineWidth(2);
+    EXPECT_EQ(host.redraws, before + 1);
 }
 
 TEST(CodeElements, ATurnedBarcodeKeepsItsTurnedSizeAndGrowsAlongItsBars)

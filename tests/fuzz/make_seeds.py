@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Starts a corpus for each fuzz target from the spreadsheet fixtures.
+"""Starts a corpus for each fuzz target from the spreadsheet and label fixtures.
 
-    make_seeds.py OUT_DIR     writes OUT_DIR/csv, OUT_DIR/xls and OUT_DIR/xlsx
+    make_seeds.py OUT_DIR     writes OUT_DIR/csv, OUT_DIR/xls, OUT_DIR/xlsx, OUT_DIR/label, and
+                              OUT_DIR/label.dict (the label file's tags, for -dict=)
 """
 import os
+import re
 import sys
 import zipfile
 
@@ -28,7 +30,27 @@ def write(path, data):
         out.write(data)
 
 
+def label_seeds(out):
+    """The hand-written labels of the document tests and the examples, and the tags they use."""
+    os.makedirs(os.path.join(out, "label"), exist_ok=True)
+    texts = re.findall(r'R"\((.*?)\)"', open(os.path.join(HERE, "..", "document", "LabelFixtures.h"),
+                                             encoding="utf-8").read(), re.S)
+    examples = os.path.join(HERE, "..", "..", "examples")
+    if os.path.isdir(examples):
+        for name in sorted(os.listdir(examples)):
+            if name.endswith(".kslb"):
+                texts.append(open(os.path.join(examples, name), encoding="utf-8").read())
+    tags = set()
+    for index, text in enumerate(texts):
+        write(os.path.join(out, "label", "seed%d" % index), text.replace("\n", "\r\n").encode("utf-8"))
+        tags.update(re.findall(r"<([A-Za-z][A-Za-z0-9]*)", text))
+    with open(os.path.join(out, "label.dict"), "w") as words:
+        for tag in sorted(tags):
+            words.write('"<%s>"\n"</%s>"\n' % (tag, tag))
+
+
 def main(out):
+    label_seeds(out)
     for kind in ("csv", "xls", "xlsx"):
         os.makedirs(os.path.join(out, kind), exist_ok=True)
     write(os.path.join(out, "csv", "quoted"), b'"x",,y\r\n"1,5","say ""hi""","two\r\nlines"\r\nlast,\r\n')

@@ -7,10 +7,12 @@ Q_LOGGING_CATEGORY(lcAtomicWrite, "kesto.file.write")
 
 namespace Qx {
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+bool writeFileAtomically(
+    const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The permissions go on the file written aside, so the renamed file never had wider ones.
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))) {
         qCWarning(lcAtomicWrite).noquote() << "写入文件失败，原因：" << path << file.errorString();
         return false;
     }

@@ -35,20 +35,22 @@ std::optional<QString> targetPath(const QString &absolutePath)
 
 namespace Qx {
 
-bool writeToFilePath(const QByteArray &data, const QString &absolutePath)
+bool writeToFilePath(
+    const QByteArray &data, const QString &absolutePath, std::optional<QFileDevice::Permissions> permissions)
 {
     const std::optional<QString> path = targetPath(absolutePath);
-    return path && createDire(QFileInfo(*path).path()) && writeFileAtomically(*path, data);
+    return path && createDire(QFileInfo(*path).path()) && writeFileAtomically(*path, data, permissions);
 }
 
-bool writeToFilePath(const QVariantMap &dictionary, const QString &absolutePath)
+bool writeToFilePath(
+    const QVariantMap &dictionary, const QString &absolutePath, std::optional<QFileDevice::Permissions> permissions)
 {
     const std::optional<QByteArray> bytes = propertyListData(dictionary);
     if (!bytes) {
         logFailure(absolutePath, u"a value has no property-list form"_s);
         return false;
     }
-    return writeToFilePath(*bytes, absolutePath);
+    return writeToFilePath(*bytes, absolutePath, permissions);
 }
 
 } // namespace Qx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,9 @@ public:
     // Binds the store to the file at the absolute path and loads it; a missing file gives an empty store.
     // Nothing changes for an empty path or the path the store is already bound to.
     void initWithDocumentPath(const QString &documentPath);
+    // Every later write gives the file these permissions, and a file already there gets them at once: for
+    // a store that holds what other users of the computer must not read.
+    void setFilePermissions(QFileDevice::Permissions permissions);
     // The value of the key. A missing key takes the default, which is stored (so the file is rewritten,
     // even for a null default, which stores nothing) and returned.
     QVariant documentValueForKey(const QString &key, const QVariant &defaultValue = {});

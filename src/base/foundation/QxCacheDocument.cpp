@@ -18,6 +18,7 @@ struct QxCache::Document
     mutable QMutex mutex;
     QVariantMap values;
     QString path;
+    std::optional<QFileDevice::Permissions> permissions;
     // The file is there but could not be read; it is set aside before anything replaces it.
     bool keepsUnreadableFile = false;
 
@@ -70,7 +71,7 @@ void QxCache::Document::writeOut()
 {
     if (path.isEmpty() || (keepsUnreadableFile && !setAsideUnreadableFile()))
         return;
-    (void)Qx::writeToFilePath(values, path);
+    (void)Qx::writeToFilePath(values, path, permissions);
 }
 
 bool QxCache::Document::setAsideUnreadableFile()
@@ -106,6 +107,14 @@ void QxCache::initWithDocumentPath(const QString &documentPath)
         return;
     d->path = documentPath;
     d->load();
+}
+
+void QxCache::setFilePermissions(QFileDevice::Permissions permissions)
+{
+    const QMutexLocker lock(&d->mutex);
+    d->permissions = permissions;
+    if (!d->path.isEmpty() && QFileInfo::exists(d->path) && !QFile::setPermissions(d->path, permissions))
+        qCWarning(lcDocumentStore).noquote().nospace() << u"写入文件失败，原因：" << d->path << u": permissions";
 }
 
 QVariant QxCache::documentValueForKey(const QString &key, const QVariant &defaultValue)

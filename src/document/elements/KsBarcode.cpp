@@ -6,16 +6,13 @@
 #include "printer/barcode/BarcodeText.h"
 #include "printer/barcode/QxCodeCache.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr uint hideStartAndStopBit = 4;
-
-int resolutionOf(const KsPrintedObject &element)
-{
-    return element.label() ? element.label()->DPI() : KsBaseLabel::lastPrinterDPI();
-}
 
 } // namespace
 
@@ -98,8 +95,9 @@ std::unique_ptr<KsBarcode> KsBarcode::initWithElement(QxXMLElement &element, con
     std::unique_ptr<KsBarcode> barcode = readWithForm(form(), element, context);
     if (barcode) {
         barcode->setVerAlignment(1);
-        barcode->setInitializeWidth(barcode->rect().width);
-        barcode->setInitializeHeight(barcode->rect().height);
+        barcode->m_size.remember(barcode->rect());
+        // A frame of the file smaller than the code at this resolution grows to it; the user's size stays.
+        barcode->autoCodeWidth();
     }
     return barcode;
 }
@@ -112,16 +110,14 @@ KsRecord KsBarcode::info() const
 void KsBarcode::resetRect()
 {
     placeWithSize(30, 10);
-    m_initializeWidth = 30;
-    m_initializeHeight = 10;
+    m_size.remember(rect());
 }
 
 void KsBarcode::registerClassType()
 {
     KsFontObject::registerClassType();
     addClassType(KsClassType::Barcode);
-    m_initializeWidth = rect().width;
-    m_initializeHeight = rect().height;
+    m_size.remember(rect());
     changeMinWidthAndHeight();
 }
 
@@ -134,65 +130,66 @@ void KsBarcode::changeMinWidthAndHeight()
 {
     const QString text = drawContent();
     const qsizetype modules = QxCodeCache::moduleArray(m_encodeMode, Qx::barcodeEncodedText(text, m_encodeMode)).size();
-    const double m = KsCodeSize::moduleWidth(resolutionOf(*this));
+    const double m = KsCodeSize::moduleWidth(*this);
     const double bars = double(modules) * m;
     const double font = 7 * m > fontHeight() ? 7 * m : fontHeight();
     const bool hasText = m_textFlag != 0;
-    m_minCodeHeight = fontHeight() + 3;
-    m_minCodeWidth = bars;
+    double height = fontHeight() + 3;
+    double textAllowance = 0;
     switch (m_encodeMode) {
     case Qx::EncodeMode::UPCA:
     case Qx::EncodeMode::UPCE:
-        m_minCodeWidth = hasText ? bars + 2 * font : bars;
+        textAllowance = 2 * font;
         break;
     case Qx::EncodeMode::EAN13:
-        m_minCodeWidth = hasText ? bars + font + 7 * m : bars;
+        textAllowance = font + 7 * m;
         break;
     case Qx::EncodeMode::EAN8:
-        m_minCodeWidth = hasText ? bars + 14 * m : bars;
+        textAllowance = 14 * m;
         break;
     case Qx::EncodeMode::ISBN:
-        m_minCodeWidth = hasText ? bars + font + 7 * m : bars;
-        m_minCodeHeight = 2 * fontHeight() + 3;
+        textAllowance = font + 7 * m;
+        height = 2 * fontHeight() + 3;
         break;
     default:
         break;
     }
+    m_size.setMinCodeSize(hasText ? bars + textAllowance : bars, height);
 }
 
 void KsBarcode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    const std::optional<KsRect> fit = KsCodeSize::fittedFrame(
-        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight);
-    if (fit)
+    if (const std::optional<KsRect> fit = m_size.fittedFrame(rect(), orientation()))
         setFramesInPlace(*fit);
 }
 
-double KsBarcode::minWidth() const
+std::array<double, 2> KsBarcode::calcBarDots(
+    double dots, int bars, double scWidth, double mcWidth, int mcBars, double margin, int mgBars)
 {
-    const int turn = orientation();
-    return turn == 0 || turn == 180 ? m_minCodeWidth : turn == 90 || turn == 270 ? m_minCodeHeight : 1;
-}
-
-double KsBarcode::minHeight() const
-{
-    const int turn = orientation();
-    return turn == 0 || turn == 180 ? m_minCodeHeight : turn == 90 || turn == 270 ? m_minCodeWidth : 1;
+    // The search settles within a few rounds for any sensible widths; the bound keeps odd ones (a zero
+    // width, a negative count, not a number) from turning it into an endless loop.
+    constexpr int maxRounds = 1000;
+    double h = dots / (bars + mgBars);
+    double l = h;
+    double q = 0;
+    for (int round = 0; round < maxRounds; ++round) {
+        q = std::min(h * mcBars / mcWidth, 1.0);
+        l = (dots - std::max(q * scWidth + margin, h * mgBars)) / bars;
+        if (l + 0.0000001 >= h)
+            break;
+        h = l;
+    }
+    return { l, q };
 }
 
 void KsBarcode::observeValueForKey(const QString &key)
 {
     static const QStringList sizeKeys
         = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"encodeMode"_s, u"textFlag"_s };
-    if (sizeKeys.contains(key)) {
+    if (sizeKeys.contains(key))
         autoCodeWidth();
-    } else if (key == u"rect"_s) {
-        m_initializeWidth = rect().width;
-        m_initializeHeight = rect().height;
-    } else if (key == u"orientation"_s && KsCodeSize::isQuarterTurn(oldOrientation(), orientation())) {
-        // The frame turns with its sides swapped; the user's size turns with it.
-        std::swap(m_initializeWidth, m_initializeHeight);
-    }
+    else
+        m_size.followFrame(key, rect(), oldOrientation(), orientation());
     KsFontObject::observeValueForKey(key);
 }

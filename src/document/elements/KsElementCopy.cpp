@@ -84,19 +84,16 @@ const CopyRow *rowFor(const KsRectObject &source)
     return nullptr;
 }
 
+// Every cell, also those the grid has shrunk away from, so that they come back when the copy grows again.
 void copyCells(const KsTable &source, KsTable &copy)
 {
-    for (int row = 1; row <= source.rows(); ++row) {
-        for (int col = 1; col <= source.cols(); ++col) {
-            if (const KsText *cell = source.cellWithRow(row, col)) {
-                std::unique_ptr<KsRectObject> cellCopy = KsElementCopy::duplicate(*cell);
-                auto *text = static_cast<KsText *>(cellCopy.release());
-                std::unique_ptr<KsText> owned(text);
-                // A cell is part of its table while the table is.
-                owned->setIsCreated(cell->isCreated());
-                copy.addCell(std::move(owned), row, col);
-            }
-        }
+    for (KsPrintedObject *object : source.cellList()) {
+        const auto *cell = static_cast<const KsText *>(object);
+        std::unique_ptr<KsRectObject> cellCopy = KsElementCopy::duplicate(*cell);
+        std::unique_ptr<KsText> owned(static_cast<KsText *>(cellCopy.release()));
+        // A cell is part of its table while the table is.
+        owned->setIsCreated(cell->isCreated());
+        copy.addCell(std::move(owned), cell->row(), cell->col());
     }
 }
 

@@ -52,6 +52,12 @@ KsRecord KsLogo::info() const
     return form().write(*this);
 }
 
+void KsLogo::resetRect()
+{
+    KsImage::resetRect();
+    placeWithSize(10, 10);
+}
+
 void KsLogo::registerClassType()
 {
     KsImage::registerClassType();

@@ -14,6 +14,8 @@ public:
     static const KsForm<KsLogo> &form();
     [[nodiscard]] static std::unique_ptr<KsLogo> initWithElement(QxXMLElement &element, const KsFormContext &context);
     KsRecord info() const override;
+    // Placed as a picture is, then once more, so that the next element placed moves on past both.
+    void resetRect() override;
 
 protected:
     void registerClassType() override;

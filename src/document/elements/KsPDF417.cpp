@@ -30,3 +30,10 @@ void KsPDF417::registerClassType()
     KsContentObject::registerClassType();
     addClassType(KsClassType::PDF417);
 }
+
+void KsPDF417::observeValueForKey(const QString &key)
+{
+    if (key == u"content"_s)
+        m_image = QImage();
+    KsContentObject::observeValueForKey(key);
+}

@@ -44,8 +44,9 @@ std::unique_ptr<KsQRCode> KsQRCode::initWithElement(QxXMLElement &element, const
 {
     std::unique_ptr<KsQRCode> code = readWithForm(form(), element, context);
     if (code) {
-        code->setInitializeWidth(code->rect().width);
-        code->setInitializeHeight(code->rect().height);
+        code->m_size.remember(code->rect());
+        // A frame of the file smaller than the code at this resolution grows to it; the user's size stays.
+        code->autoCodeWidth();
     }
     return code;
 }
@@ -58,16 +59,14 @@ KsRecord KsQRCode::info() const
 void KsQRCode::resetRect()
 {
     placeWithSize(10, 10);
-    m_initializeWidth = 10;
-    m_initializeHeight = 10;
+    m_size.remember(rect());
 }
 
 void KsQRCode::registerClassType()
 {
     KsContentObject::registerClassType();
     addClassType(KsClassType::QRCode);
-    m_initializeWidth = rect().width;
-    m_initializeHeight = rect().height;
+    m_size.remember(rect());
     changeMinWidthAndHeight();
 }
 
@@ -83,43 +82,22 @@ QString KsQRCode::drawContent() const
 void KsQRCode::changeMinWidthAndHeight()
 {
     const QImage image = QxCodeCache::qrCode(m_eccLevel, m_zoneSize, drawContent());
-    const int dpi = label() ? label()->DPI() : KsBaseLabel::lastPrinterDPI();
-    const double m = KsCodeSize::moduleWidth(dpi);
-    m_minCodeWidth = image.isNull() ? 0 : image.width() * m;
-    m_minCodeHeight = image.isNull() ? 0 : image.height() * m;
+    const double m = KsCodeSize::moduleWidth(*this);
+    m_size.setMinCodeSize(image.isNull() ? 0 : image.width() * m, image.isNull() ? 0 : image.height() * m);
 }
 
 void KsQRCode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    const std::optional<KsRect> fit = KsCodeSize::fittedFrame(
-        rect(), orientation(), m_minCodeWidth, m_minCodeHeight, m_initializeWidth, m_initializeHeight);
-    if (fit)
+    if (const std::optional<KsRect> fit = m_size.fittedFrame(rect(), orientation()))
         setFramesInPlace(*fit);
-}
-
-double KsQRCode::minWidth() const
-{
-    const int turn = orientation();
-    return turn == 0 || turn == 180 ? m_minCodeWidth : turn == 90 || turn == 270 ? m_minCodeHeight : 1;
-}
-
-double KsQRCode::minHeight() const
-{
-    const int turn = orientation();
-    return turn == 0 || turn == 180 ? m_minCodeHeight : turn == 90 || turn == 270 ? m_minCodeWidth : 1;
 }
 
 void KsQRCode::observeValueForKey(const QString &key)
 {
-    if (key == u"content"_s || key == u"zoneSize"_s || key == u"eccLevel"_s) {
+    if (key == u"content"_s || key == u"zoneSize"_s || key == u"eccLevel"_s)
         autoCodeWidth();
-    } else if (key == u"rect"_s) {
-        m_initializeWidth = rect().width;
-        m_initializeHeight = rect().height;
-    } else if (key == u"orientation"_s && KsCodeSize::isQuarterTurn(oldOrientation(), orientation())) {
-        // The frame turns with its sides swapped; the user's size turns with it.
-        std::swap(m_initializeWidth, m_initializeHeight);
-    }
+    else
+        m_size.followFrame(key, rect(), oldOrientation(), orientation());
     KsContentObject::observeValueForKey(key);
 }

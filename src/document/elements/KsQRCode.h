@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/elements/KsCodeSize.h"
 #include "document/elements/KsContentObject.h"
 #include "document/file/KsForm.h"
 
@@ -19,21 +20,21 @@ public:
     void setZoneSize(int size);
     uint eccLevel() const { return m_eccLevel; }
     void setEccLevel(uint level);
-    double initializeWidth() const { return m_initializeWidth; }
-    void setInitializeWidth(double width) { m_initializeWidth = width; }
-    double initializeHeight() const { return m_initializeHeight; }
-    void setInitializeHeight(double height) { m_initializeHeight = height; }
+    double initializeWidth() const { return m_size.initializeWidth(); }
+    void setInitializeWidth(double width) { m_size.setInitializeWidth(width); }
+    double initializeHeight() const { return m_size.initializeHeight(); }
+    void setInitializeHeight(double height) { m_size.setInitializeHeight(height); }
 
     // Computed from the display text and the resolution; not in the file.
-    double minCodeWidth() const { return m_minCodeWidth; }
-    double minCodeHeight() const { return m_minCodeHeight; }
+    double minCodeWidth() const { return m_size.minCodeWidth(); }
+    double minCodeHeight() const { return m_size.minCodeHeight(); }
     // The content; for none a blank in an empty data cell, else the default address.
     QString drawContent() const override;
     void changeMinWidthAndHeight();
     // The minimum size, then the frame grown to it, or back to the user's size when that is larger.
     void autoCodeWidth();
-    double minWidth() const override;
-    double minHeight() const override;
+    double minWidth() const override { return m_size.minWidth(orientation()); }
+    double minHeight() const override { return m_size.minHeight(orientation()); }
 
     static const KsForm<KsQRCode> &form();
     [[nodiscard]] static std::unique_ptr<KsQRCode> initWithElement(QxXMLElement &element, const KsFormContext &context);
@@ -47,8 +48,5 @@ protected:
 private:
     int m_zoneSize = 0;
     uint m_eccLevel = 0;
-    double m_initializeWidth = 0;
-    double m_initializeHeight = 0;
-    double m_minCodeWidth = 0;
-    double m_minCodeHeight = 0;
+    KsCodeSize m_size;
 };

@@ -1,5 +1,6 @@
 #include "document/elements/KsRectangle.h"
 
+#include "base/foundation/QxUndo.h"
 #include "document/file/KsElementRows.h"
 
 using namespace Qt::StringLiterals;
@@ -66,8 +67,12 @@ void KsRectangle::registerClassType()
 
 void KsRectangle::observeValueForKey(const QString &key)
 {
-    // A rounded rectangle always has a corner to round.
-    if (key == u"rectangleType"_s && m_rectangleType == 1 && m_cornerWidth <= 0)
+    // A rounded rectangle always has a corner to round. Undoing the type gives back the corner it had, so
+    // that the label reads as before the edit.
+    if (key == u"rectangleType"_s && m_rectangleType == 1 && m_cornerWidth <= 0) {
+        const double before = m_cornerWidth;
         m_cornerWidth = 1;
+        QxUndo::prepareMainWithTarget(this, [this, before] { setCornerWidth(before); });
+    }
     KsRectObject::observeValueForKey(key);
 }

@@ -62,6 +62,7 @@ void KsTable::addCell(std::unique_ptr<KsText> cell, int row, int col)
         return;
     cell->setIsLocked(true);
     cell->setParentTable(this);
+    cell->setCellPosition(row, col);
     cell->setLabel(label());
     cell->initClassTypeAndAddObserver();
     KsText *added = cell.get();

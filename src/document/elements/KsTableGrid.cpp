@@ -40,13 +40,11 @@ std::vector<KsTableGrid::Group> KsTableGrid::groups(const QList<QStringList> &te
     for (const QStringList &entry : texts) {
         if (entry.size() != 4)
             continue;
-        int values[4] = {};
-        bool ok = true;
-        for (int i = 0; i < 4 && ok; ++i)
-            values[i] = entry[i].trimmed().toInt(&ok);
-        const Group group { values[0], values[1], values[2], values[3] };
+        // Read as every number of the file: what cannot be read is 0, outside the grid.
+        const Group group { Ks::integerValue(entry[0]), Ks::integerValue(entry[1]), Ks::integerValue(entry[2]),
+            Ks::integerValue(entry[3]) };
         const bool anchorInGrid = group.r1 >= 1 && group.c1 >= 1 && group.r1 <= rows && group.c1 <= cols;
-        if (ok && anchorInGrid && group.r2 >= group.r1 && group.c2 >= group.c1)
+        if (anchorInGrid && group.r2 >= group.r1 && group.c2 >= group.c1)
             valid.push_back(group);
     }
     return valid;

@@ -51,6 +51,14 @@ public:
     // The table whose cell this text is; nullptr for a text of its own.
     KsTable *parentTable() const;
     void setParentTable(KsTable *table);
+    // A cell's place in its table, 1-based, set when the table takes it; 0 for a text of its own.
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    void setCellPosition(int row, int col)
+    {
+        m_row = row;
+        m_col = col;
+    }
 
     static const KsForm<KsText> &form();
     [[nodiscard]] static std::unique_ptr<KsText> initWithElement(QxXMLElement &element, const KsFormContext &context);
@@ -71,6 +79,8 @@ private:
     bool m_isAutoReturn = true;
     bool m_isAutoHeight = true;
     QPointer<QObject> m_parentTable;
+    int m_row = 0;
+    int m_col = 0;
     // The frame that an undone edit brings back in place of a new measure.
     std::optional<KsRect> m_restoredRect;
     // The frame after the last change, which undoing the next one brings back.

@@ -11,6 +11,7 @@
 #include "document/elements/KsTable.h"
 #include "document/elements/KsTableGrid.h"
 #include "document/elements/KsText.h"
+#include "document/file/FileValues.h"
 #include "document/label/KsLabelEnvironment.h"
 #include "printer/drawing/PtBitmapHelper.h"
 
@@ -96,9 +97,8 @@ int KsDrawLabel::dots(double mm, double dpiScale)
 
 bool KsDrawLabel::usesOldFont() const
 {
-    bool ok = false;
-    const float value = version().toFloat(&ok);
-    return !ok || double(value) < 1.2;
+    // An empty or unreadable version reads as 0, an old file.
+    return Ks::realValue(version()) < 1.2;
 }
 
 PtBitmapHelper &KsDrawLabel::imageBitmapHelper()
@@ -113,6 +113,12 @@ PtBitmapHelper &KsDrawLabel::drawBitmapHelper()
     if (!m_drawBitmapHelper)
         m_drawBitmapHelper = std::make_unique<PtBitmapHelper>(usesOldFont());
     return *m_drawBitmapHelper;
+}
+
+void KsDrawLabel::reloadDraw(std::function<void()> completion)
+{
+    if (needShowJumping())
+        KsHandleTouchLabel::reloadDraw(std::move(completion));
 }
 
 QImage KsDrawLabel::backgroundImage() const
@@ -168,7 +174,7 @@ void KsDrawLabel::drawWithPrinting(bool printing, PtBitmapHelper &helper)
         if (!element || !element->isCreated() || (printing && !element->isPrinted()))
             continue;
         drawRectObject(
-            *element, { element->tranRect(), element->orientation(), element->isSelected() }, printing, helper);
+            *element, { element->tranRect(), element->orientation(), element->isSelected(), false }, printing, helper);
         if (const std::optional<Placement> copy = flagCopyPlacement(*element))
             drawRectObject(*element, *copy, printing, helper);
     }
@@ -196,7 +202,7 @@ std::optional<KsDrawLabel::Placement> KsDrawLabel::flagCopyPlacement(const KsRec
     if (tailOnTop)
         frame.y += printY();
     const int orientation = mirrorMode() == 1 ? turnedBy180(element.orientation()) : element.orientation();
-    return Placement { frame, orientation, false };
+    return Placement { frame, orientation, false, true };
 }
 
 void KsDrawLabel::drawRectObject(
@@ -213,14 +219,14 @@ void KsDrawLabel::drawRectObject(
     const bool swapped = isQuarterTurn(placement.orientation);
     painter->save();
     turnContext(*painter, placement.orientation, x, y, w, h);
-    drawElementContent(element, x, y, swapped ? h : w, swapped ? w : h, printing, helper);
+    drawElementContent(element, placement, x, y, swapped ? h : w, swapped ? w : h, printing, helper);
     painter->restore();
     if (!printing && editMode() == LabelEditMode::Edit && placement.isSelected)
         drawEditorMarks(element, placement, x, y, w, h, helper);
 }
 
-void KsDrawLabel::drawElementContent(
-    const KsRectObject &element, int x, int y, int w, int h, bool printing, PtBitmapHelper &helper)
+void KsDrawLabel::drawElementContent(const KsRectObject &element, const Placement &placement, int x, int y, int w,
+    int h, bool printing, PtBitmapHelper &helper)
 {
     const double scale = DPIScale();
     if (const auto *text = qobject_cast<const KsText *>(&element)) {
@@ -267,7 +273,8 @@ void KsDrawLabel::drawElementContent(
     } else if (const auto *table = qobject_cast<const KsTable *>(&element)) {
         const QList<QStringList> groups = KsTableGrid::groupLists(table->group());
         drawTableWithX(x, y, w, h, table->lineWidth() * scale, table->rows(), table->cols(),
-            table->rowHeight().split(u','), table->colWidth().split(u','), *table, groups, printing, helper);
+            table->rowHeight().split(u','), table->colWidth().split(u','), *table, groups, printing, helper,
+            !placement.isCopy);
     }
 }
 
@@ -288,13 +295,19 @@ void KsDrawLabel::drawEditorMarks(
     const bool showsRight = !followsText || turn == 0 || turn == 180;
     const bool showsBottom = !followsText || turn == 90 || turn == 270;
     const QColor tint = KsLabelEnvironment::installed() ? KsLabelEnvironment::installed()->tint() : Qt::red;
-    const auto handle = [&](const KsRect &r) {
-        helper.drawRectangleWithX(r.x * scale, r.y * scale, r.width * scale, r.height * scale, 0, true, tint);
+    // A square in the app's colour with a white bar that shows which way it pulls.
+    const auto handle = [&](const KsRect &r, bool pullsAcross) {
+        const double hx = r.x * scale, hy = r.y * scale, hw = r.width * scale, hh = r.height * scale;
+        helper.drawRectangleWithX(hx, hy, hw, hh, 0, true, tint);
+        if (pullsAcross)
+            helper.drawRectangleWithX(hx + hw * 0.2, hy + hh * 0.4, hw * 0.6, hh * 0.2, 0, true, Qt::white);
+        else
+            helper.drawRectangleWithX(hx + hw * 0.4, hy + hh * 0.2, hw * 0.2, hh * 0.6, 0, true, Qt::white);
     };
     if (showsRight)
-        handle(frame.rightButtonRect());
+        handle(frame.rightButtonRect(), true);
     if (showsBottom)
-        handle(frame.bottomButtonRect());
+        handle(frame.bottomButtonRect(), false);
 }
 
 void KsDrawLabel::drawRFIDZone(PtBitmapHelper &helper)

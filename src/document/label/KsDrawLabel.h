@@ -29,6 +29,8 @@ public:
         KsRect frame;
         int orientation = 0;
         bool isSelected = false;
+        // A flag copy: its cells are not the ones the user selected, so it shows no selection of them.
+        bool isCopy = false;
     };
 
     KsDrawLabel();
@@ -51,17 +53,22 @@ public:
     // The place of the element's copy on a flag label; nothing when the label draws none.
     std::optional<Placement> flagCopyPlacement(const KsRectObject &element) const;
 
-    // A table's grid in its content box (dots). The sizes are weights: rows and columns fill the box.
+    // A table's grid in its content box (dots). The sizes are weights: rows and columns fill the box. The
+    // editor's tint of selected cells is left out of a flag copy.
     void drawTableWithX(int x, int y, int width, int height, double lineWidth, int row, int col,
         const QStringList &rowHeightArray, const QStringList &colWidthArray, const KsTable &table,
-        const QList<QStringList> &groups, bool printing, PtBitmapHelper &helper);
+        const QList<QStringList> &groups, bool printing, PtBitmapHelper &helper, bool tintsSelection = true);
 
     PtBitmapHelper &imageBitmapHelper();
     PtBitmapHelper &drawBitmapHelper();
 
+    // Asks the screen to draw again and runs the completion after it has; nothing at all while a print job
+    // moves the label from page to page (needShowJumping off), when the job runs its completions itself.
+    void reloadDraw(std::function<void()> completion) override;
+
 private:
-    void drawElementContent(
-        const KsRectObject &element, int x, int y, int w, int h, bool printing, PtBitmapHelper &helper);
+    void drawElementContent(const KsRectObject &element, const Placement &placement, int x, int y, int w, int h,
+        bool printing, PtBitmapHelper &helper);
     void drawEditorMarks(
         const KsRectObject &element, const Placement &placement, int x, int y, int w, int h, PtBitmapHelper &helper);
     void drawRFIDZone(PtBitmapHelper &helper);

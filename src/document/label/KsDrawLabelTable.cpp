@@ -26,7 +26,7 @@ struct Area
 
 void KsDrawLabel::drawTableWithX(int x, int y, int width, int height, double lineWidth, int row, int col,
     const QStringList &rowHeightArray, const QStringList &colWidthArray, const KsTable &table,
-    const QList<QStringList> &groups, bool printing, PtBitmapHelper &helper)
+    const QList<QStringList> &groups, bool printing, PtBitmapHelper &helper, bool tintsSelection)
 {
     const double half = DPIScale() * 0.5;
     const double mm1 = 2 * half;
@@ -36,7 +36,7 @@ void KsDrawLabel::drawTableWithX(int x, int y, int width, int height, double lin
     const std::vector<KsTableGrid::Group> merged = KsTableGrid::groups(groups, row, col);
     const QString fonts = Qx::fullDocumentPath(u"Font"_s);
     const QColor tint = KsLabelEnvironment::installed() ? KsLabelEnvironment::installed()->tint() : Qt::blue;
-    const bool editing = !printing && editMode() == LabelEditMode::Edit;
+    const bool editing = !printing && tintsSelection && editMode() == LabelEditMode::Edit;
 
     const auto drawCellText = [&](const KsText &cell, double bx, double by, double bw, double bh) {
         if (printing && !cell.isPrinted())

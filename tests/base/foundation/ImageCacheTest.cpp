@@ -59,3 +59,21 @@ TEST(ImageCache, NothingIsKeptForWhatCannotBeShown)
     EXPECT_FALSE(Qx::imageWithName(u"q.1.png"_s, folder(), 2, 200).isNull());
     EXPECT_EQ(Qx::cachedImageCount(), 2);
 }
+
+// Pictures read into 32-bit pixels (colour PNG and JPEG) keep their size; others (grey, indexed) are first
+// made at most 800 a side, as an inserted picture would be stored.
+TEST(ImageCache, OnlyPicturesBelow32BitsAreShrunkBeforeTheyAreConverted)
+{
+    Qx::cleanImageCache();
+    QImage grey(2000, 1000, QImage::Format_Grayscale8);
+    grey.fill(Qt::black);
+    ASSERT_TRUE(grey.save(folder() + u"/g.1.png"_s));
+    QImage colour(2000, 1000, QImage::Format_RGB32);
+    colour.fill(Qt::black);
+    ASSERT_TRUE(colour.save(folder() + u"/c.1.png"_s));
+
+    EXPECT_EQ(Qx::imageWithName(u"g.1.png"_s, folder(), 2, 128).size(), QSize(800, 400));
+    EXPECT_EQ(Qx::imageWithName(u"c.1.png"_s, folder(), 2, 128).size(), QSize(2000, 1000));
+    // Shown in its own colours a picture is taken as it is.
+    EXPECT_EQ(Qx::imageWithName(u"g.1.png"_s, folder(), 0, 0).size(), QSize(2000, 1000));
+}
