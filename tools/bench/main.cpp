@@ -2,9 +2,11 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "JobCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -20,6 +22,7 @@ const BenchCommand commands[] = {
     { "sheet", "FILE", &Bench::sheetCommand },
     { "resave", "LABEL", &Bench::resaveCommand },
     { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand },
+    { "job", "[--count N]", &Bench::jobCommand },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -58,11 +61,18 @@ int main(int argc, char *argv[])
         qputenv("KESTO_HOME", scratch->path().toLocal8Bit());
     }
     // Drawing pages needs fonts, which only a GUI application has: on the offscreen platform, headless.
-    const bool draws = argc > 1 && qstrcmp(argv[1], "pages") == 0;
+    // A print job goes through the print sheet, which needs widgets.
+    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
+    const bool draws = prints || (argc > 1 && qstrcmp(argv[1], "pages") == 0);
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app
-        = draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (prints)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (draws)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     qInstallMessageHandler(keepLastWarning);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())

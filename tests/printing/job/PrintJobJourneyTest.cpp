@@ -137,8 +137,23 @@ protected:
         KsPrintLabelHelper::showInViewController(screen, label.get(), true);
         driver->settle();
         ASSERT_TRUE(KsPrintLabelHelper::isShown());
-        if (qEnvironmentVariableIsSet("KESTO_SHOTS"))
-            driver->window().grab().save(qEnvironmentVariable("KESTO_SHOTS") + u"/sheet.png"_s);
+        shot(u"sheet"_s);
+    }
+
+    // With KESTO_SHOTS naming a folder, pictures of the window at both sizes, to look at.
+    void shot(const QString &name)
+    {
+        if (!qEnvironmentVariableIsSet("KESTO_SHOTS"))
+            return;
+        const QSize size = driver->window().size();
+        for (const QSize shown : { size, QSize(400, 640) }) {
+            driver->window().resize(shown);
+            driver->settle();
+            driver->window().grab().save(
+                qEnvironmentVariable("KESTO_SHOTS") + u"/%1-%2.png"_s.arg(name).arg(shown.width()));
+        }
+        driver->window().resize(size);
+        driver->settle();
     }
 
     // Presses a stepper's plus button of a panel row that many times.
@@ -242,6 +257,7 @@ TEST_F(PrintJobJourney, PrintsRowsPickedWithCopiesOfTheirOwn)
     ASSERT_TRUE(qobject_cast<KsSelectDataViewController *>(driver->screen()));
     for (const int row : { 7, 2, 5 })
         clickDataRow(row);
+    shot(u"picker"_s);
     driver->click(u"selectDataNextButton"_s);
     driver->settle();
     ASSERT_EQ(driver->screen()->objectName(), u"setPrintDataCountScreen"_s);
@@ -249,6 +265,7 @@ TEST_F(PrintJobJourney, PrintsRowsPickedWithCopiesOfTheirOwn)
     driver->click(u"stepperPrintCount2Plus"_s);
     driver->click(u"stepperPrintCount2Plus"_s);
     driver->settle();
+    shot(u"copies"_s);
     driver->click(u"printDataCountNextButton"_s);
     driver->settle();
     driver->settle();
@@ -257,7 +274,10 @@ TEST_F(PrintJobJourney, PrintsRowsPickedWithCopiesOfTheirOwn)
     EXPECT_EQ(driver->screen(), screen);
     ASSERT_TRUE(KsPrintLabelHelper::isShown());
     EXPECT_EQ(driver->find(u"row0_3_buttonValue"_s)->accessibleName(), u"Custom"_s);
+    shot(u"sheet-rows"_s);
     driver->click(u"printSheetPrintButton"_s);
+    driver->settle();
+    shot(u"progress"_s);
     ASSERT_TRUE(printedPages(5));
     EXPECT_THAT(scannedFrom(0), ElementsAre(u"ROW-2", u"ROW-5", u"ROW-5", u"ROW-5", u"ROW-7"));
 }
