@@ -31,7 +31,8 @@ void KsDataRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
-QSize KsDataRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize KsDataRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return { option.rect.width(), rowHeight };
+    // As wide as the list: the strip divides whatever width it gets among the columns.
+    return { 1, rowHeight };
 }

@@ -107,6 +107,8 @@ void KsSelectDataViewController::buildView()
     tableViewData->setModel(rows);
     tableViewData->setItemDelegate(new KsDataRowDelegate(maxSelectCount != 1, tableViewData));
     tableViewData->setUniformItemSizes(true);
+    tableViewData->setResizeMode(QListView::Adjust);
+    tableViewData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableViewData->setMouseTracking(true);
     connect(tableViewData, &QListView::clicked, this,
         [this](const QModelIndex &index) { tapRow(index.data(KsDataRowModel::NumberRole).toInt()); });

@@ -209,6 +209,8 @@ protected:
 
 TEST_F(PrintJobJourney, PrintsThreeRowsTwiceRecordsThemAndAsksBeforePrintingThemAgain)
 {
+    QList<int> marks;
+    KsPrintLabelHelper::setMarkPrintLabelHandler([&marks](KsLabel *, int pages) { marks.append(pages); });
     openDataLabel(9, 4);
     openSheet();
     stepUp(2, 2);
@@ -226,6 +228,9 @@ TEST_F(PrintJobJourney, PrintsThreeRowsTwiceRecordsThemAndAsksBeforePrintingThem
         EXPECT_EQ(onDisk->printDataHistories().at(row)->printCount(), 2) << row;
     }
     EXPECT_EQ(onDisk->printDataHistories().size(), 3u);
+    // The job took less than a second: one usage mark for its six pages, at its end.
+    EXPECT_THAT(marks, ElementsAre(6));
+    KsPrintLabelHelper::setMarkPrintLabelHandler({});
 
     // The same rows again, collated: one question, however many of them were printed.
     label->jumpToPage(4, {});
@@ -246,6 +251,20 @@ TEST_F(PrintJobJourney, PrintsThreeRowsTwiceRecordsThemAndAsksBeforePrintingThem
     ASSERT_TRUE(printedPages(12));
     EXPECT_THAT(scannedFrom(6), ElementsAre(u"ROW-4", u"ROW-5", u"ROW-6", u"ROW-4", u"ROW-5", u"ROW-6"));
     EXPECT_EQ(reopened()->printDataHistories().at(5)->printCount(), 4);
+}
+
+// The label cannot move past its last row, and the row's record reaches the file all the same.
+TEST_F(PrintJobJourney, ThePrintOfTheLastRowIsRecorded)
+{
+    openDataLabel(3, 3, false);
+    openSheet();
+    driver->click(u"printSheetPrintButton"_s);
+    ASSERT_TRUE(printedPages(1));
+    EXPECT_EQ(label->currentPageNumber(), 3);
+    const auto onDisk = reopened();
+    ASSERT_EQ(onDisk->printDataHistories().count(3), 1u);
+    EXPECT_EQ(onDisk->printDataHistories().at(3)->printCount(), 1);
+    EXPECT_EQ(onDisk->printDataHistories().at(3)->printRow(), 3);
 }
 
 TEST_F(PrintJobJourney, PrintsRowsPickedWithCopiesOfTheirOwn)
