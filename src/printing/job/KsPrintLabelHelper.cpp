@@ -310,8 +310,10 @@ void endPrinting()
     if (!job || job->ended)
         return;
     job->ended = true;
-    if (s.progress)
+    if (s.progress) {
+        s.progress->hide();
         s.progress->deleteLater();
+    }
     QxPrinterHelper::setNeedPrinting(false);
     followJob(*job, true);
     QPointer<KsLabel> label = s.jobLabel;
@@ -470,7 +472,9 @@ void KsPrintLabelHelper::dismiss()
         QxPrinterHelper::cancelPrinting();
         endPrinting();
     }
-    s.disconnectObserver.reset();
+    // Later: this may run inside the observer's own handler.
+    if (s.disconnectObserver)
+        s.disconnectObserver.release()->deleteLater();
     s.jobLabel = nullptr;
     s.jobImage = {};
     s.host = nullptr;

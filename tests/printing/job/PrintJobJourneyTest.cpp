@@ -390,9 +390,10 @@ TEST_F(PrintJobJourney, AReprintFromTheHistorySendsTheSameDots)
     ASSERT_TRUE(waitFor([&] {
         QDirIterator files(Qx::fullDocumentPath(u"HistoryPrint/"_s + day), QDir::Files);
         stored = files.hasNext() ? files.next() : QString();
-        return !stored.isEmpty();
+        // The preview is written after the printed image.
+        return !stored.isEmpty()
+            && QFile::exists(Qx::fullDocumentPath(u"HistoryPerview/%1/%2"_s.arg(day, QFileInfo(stored).fileName())));
     }));
-    ASSERT_TRUE(QFile::exists(Qx::fullDocumentPath(u"HistoryPerview/%1/%2"_s.arg(day, QFileInfo(stored).fileName()))));
     KsPrintLabelHelper::dismiss();
 
     QImage image;
