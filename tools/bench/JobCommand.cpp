@@ -58,10 +58,13 @@ bool runUntil(const std::function<bool()> &condition, int msecs)
 {
     QElapsedTimer clock;
     clock.start();
+    // A tick, so that waiting for events never outlasts the time; no busy loop that would take a core.
+    QTimer tick;
+    tick.start(10);
     while (!condition()) {
         if (clock.elapsed() > msecs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -134,8 +137,16 @@ int jobCommand(const QStringList &arguments)
     runUntil([] { return false; }, 50);
 
     std::vector<qint64> waits;
+    std::vector<qint64> periods;
     waits.reserve(size_t(count));
-    KsPrintLabelHelper::setPageTimingHandler([&waits](qint64, qint64 nsecs) { waits.push_back(nsecs); });
+    periods.reserve(size_t(count));
+    QElapsedTimer since;
+    since.start();
+    KsPrintLabelHelper::setPageTimingHandler([&](qint64, qint64 nsecs) {
+        waits.push_back(nsecs);
+        periods.push_back(since.nsecsElapsed());
+        since.restart();
+    });
     KsPrintLabelHelper::showInViewController(screen, label.get(), false);
     KsPrintLabelDetailViewController *panel = KsPrintLabelHelper::panel();
     if (!panel)
@@ -155,10 +166,11 @@ int jobCommand(const QStringList &arguments)
     const qint64 last = qint64(waits.size()) - 1;
     std::fprintf(stderr,
         "job: %d pages printed of %d, %lld ms; from a page done to the next hand-over: median %.2f ms, max %.2f "
-        "ms, around page 100 %.2f ms, around page %lld %.2f ms\n",
+        "ms, around page 100 %.2f ms, around page %lld %.2f ms; one page to the next: around page 100 %.2f ms, "
+        "around page %lld %.2f ms\n",
         printer.printer().pagesPrinted(), count, qlonglong(total), median(waits),
         waits.empty() ? 0.0 : double(*std::max_element(waits.begin(), waits.end())) / 1e6, around(waits, 99),
-        qlonglong(last + 2), around(waits, last));
+        qlonglong(last + 2), around(waits, last), around(periods, 99), qlonglong(last + 2), around(periods, last));
     return printer.printer().pagesPrinted() == count ? 0 : 1;
 }
 
