@@ -4,12 +4,14 @@
 #include <QStringList>
 
 // One workload of kesto-bench: its name on the command line, the arguments it takes, and the function
-// that runs it and answers the exit status. Results go to standard output, figures to standard error.
+// that runs it and answers the exit status, and whether it works on a label, which needs the default fonts
+// installed first. Results go to standard output, figures to standard error.
 struct BenchCommand
 {
     const char *name;
     const char *arguments;
     int (*run)(const QStringList &arguments);
+    bool opensLabel;
 };
 
 namespace Bench {

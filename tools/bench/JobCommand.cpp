@@ -4,6 +4,7 @@
 #include "KsPrinterSimulator.h"
 #include "KsSimPrivateBus.h"
 #include "base/foundation/FileOperations.h"
+#include "base/foundation/QxAppHome.h"
 #include "base/foundation/QxSettings.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,10 +97,8 @@ int jobCommand(const QStringList &arguments)
     if (count < 1 || count > 1000000)
         return refuse(u"usage: kesto-bench job [--count N]"_s);
 
-    // Its own app folder, whose settings keep every byte on the loopback.
-    QTemporaryDir home;
-    qputenv("KESTO_HOME", home.path().toLocal8Bit());
-    QFile settings(QDir(home.path()).filePath(u"settings.ini"_s));
+    // The job's own app folder (see main()), whose settings keep every byte on the loopback.
+    QFile settings(QDir(Qx::appHome()).filePath(u"settings.ini"_s));
     if (!settings.open(QIODevice::WriteOnly) || settings.write("[network]\nloopbackOnly=true\n") < 0)
         return refuse(u"job: no settings"_s);
     settings.close();

@@ -5,6 +5,9 @@
 #include "JobCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
+#include "base/foundation/FileOperations.h"
+#include "base/foundation/FilePath.h"
+#include "library/services/KsFontHelper.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,10 +22,10 @@ namespace {
 
 // A new workload is a new row.
 const BenchCommand commands[] = {
-    { "sheet", "FILE", &Bench::sheetCommand },
-    { "resave", "LABEL", &Bench::resaveCommand },
-    { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand },
-    { "job", "[--count N]", &Bench::jobCommand },
+    { "sheet", "FILE", &Bench::sheetCommand, false },
+    { "resave", "LABEL", &Bench::resaveCommand, true },
+    { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
+    { "job", "[--count N]", &Bench::jobCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -32,6 +35,14 @@ void keepLastWarning(QtMsgType type, const QMessageLogContext &, const QString &
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         lastWarning = message;
+}
+
+// As start-up does: the folders first, then the fonts that are still missing.
+void installDefaultFonts()
+{
+    if (Qx::createDire(Qx::fullDocumentPath(QStringLiteral("Font")))
+        && Qx::createDire(Qx::fullDocumentPath(QStringLiteral("TempUnzip"))))
+        KsFontHelper::createDefaultFonts();
 }
 
 int usage()
@@ -54,15 +65,16 @@ int Bench::refuse(const QString &line)
 
 int main(int argc, char *argv[])
 {
-    // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind.
+    // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
+    // always has one: it writes its own label, sheet and settings.
+    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
     std::unique_ptr<QTemporaryDir> scratch;
-    if (qEnvironmentVariableIsEmpty("KESTO_HOME")) {
+    if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();
         qputenv("KESTO_HOME", scratch->path().toLocal8Bit());
     }
     // Drawing pages needs fonts, which only a GUI application has: on the offscreen platform, headless.
     // A print job goes through the print sheet, which needs widgets.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
     const bool draws = prints || (argc > 1 && qstrcmp(argv[1], "pages") == 0);
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,8 +91,11 @@ int main(int argc, char *argv[])
         return usage();
     const QString name = arguments.takeFirst();
     for (const BenchCommand &command : commands) {
-        if (name == QLatin1StringView(command.name))
-            return command.run(arguments);
+        if (name != QLatin1StringView(command.name))
+            continue;
+        if (command.opensLabel)
+            installDefaultFonts();
+        return command.run(arguments);
     }
     return usage();
 }
