@@ -49,6 +49,12 @@ const ImageName imageNames[] = {
     { "print_Back"_L1, "x"_L1 },
     { "print_Print"_L1, "printer"_L1 },
     { "print_More"_L1, "list-checks"_L1 },
+    { "printer_0"_L1, "signal-low"_L1 },
+    { "printer_1"_L1, "signal-low"_L1 },
+    { "printer_2"_L1, "signal-low"_L1 },
+    { "printer_3"_L1, "signal-medium"_L1 },
+    { "printer_4"_L1, "signal-high"_L1 },
+    { "printer_5"_L1, "signal"_L1 },
 };
 
 QString fileOf(const QString &name)

@@ -6,6 +6,7 @@
 #include "document/label/KsLabel.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "printing/job/KsSelectDataViewController.h"
+#include "printing/printers/KsPrinterViewController.h"
 
 #include <QLoggingCategory>
 
@@ -163,9 +164,9 @@ void KsPrintLabelDetailViewController::restore(bool fromBackUp)
 
 void KsPrintLabelDetailViewController::pushLabelViewController()
 {
-    if (!viewController || !printerScreenMaker)
+    if (!viewController)
         return;
-    QxBaseViewController *screen = printerScreenMaker();
+    QxBaseViewController *screen = printerScreenMaker ? printerScreenMaker() : new KsPrinterViewController;
     if (!screen)
         return;
     markHost(true);

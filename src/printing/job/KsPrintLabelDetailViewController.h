@@ -19,7 +19,8 @@ class KsPrintLabelDetailViewController : public KsBaseDetailViewController
     Q_OBJECT
 
 public:
-    // Makes the printer screen that the printer row opens; installed at start-up.
+    // Makes the screen that the printer row opens in place of the printer screen (tests); empty: the printer
+    // screen.
     using ScreenMaker = std::function<QxBaseViewController *()>;
     static void setPrinterScreenMaker(ScreenMaker maker);
 
