@@ -98,40 +98,6 @@
         <translation>标签已解锁</translation>
     </message>
     <message>
-        <source>打印机</source>
-        <translation>打印机</translation>
-    </message>
-    <message>
-        <source>打印浓度</source>
-        <translation>打印浓度</translation>
-    </message>
-    <message>
-        <source>打印页数</source>
-        <translation>打印页数</translation>
-    </message>
-    <message>
-        <source>打印份数</source>
-        <translation>打印份数</translation>
-    </message>
-    <message>
-        <source>自动分页</source>
-        <translation>自动分页</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>无效</source>
-        <translation>无效</translation>
-    </message>
-    <message>
-        <source>1,2,3; 1,2,3</source>
-        <translation>1,2,3; 1,2,3</translation>
-    </message>
-    <message>
-        <source>1,1; 2,2; 3,3</source>
-        <translation>1,1; 2,2; 3,3</translation>
         <source>%.2f 毫米</source>
         <translation>%.2f 毫米</translation>
     </message>
@@ -176,90 +142,6 @@
         <translation>15（最浓）</translation>
     </message>
     <message>
-        <source>打印</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>打印完成</source>
-        <translation>打印完成</translation>
-    </message>
-    <message>
-        <source>打印取消</source>
-        <translation>打印取消</translation>
-    </message>
-    <message>
-        <source>正在打印：%d/%d</source>
-        <translation>正在打印：%d/%d</translation>
-    </message>
-    <message>
-        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
-        <translation>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</translation>
-    </message>
-    <message>
-        <source>输入从当前页开始，需要打印的页数
-（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
-        <translation>输入从当前页开始，需要打印的页数
-（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</translation>
-    </message>
-    <message>
-        <source>请输入打印页数</source>
-        <translation>请输入打印页数</translation>
-    </message>
-    <message>
-        <source>输入打印份数，最少1份，最多%d份</source>
-        <translation>输入打印份数，最少1份，最多%d份</translation>
-    </message>
-    <message>
-        <source>请输入打印份数</source>
-        <translation>请输入打印份数</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>行号</source>
-        <translation>行号</translation>
-    </message>
-    <message>
-        <source>选择数据</source>
-        <translation>选择数据</translation>
-    </message>
-    <message>
-        <source>选择筛选列</source>
-        <translation>选择筛选列</translation>
-    </message>
-    <message>
-        <source>请输入关键字</source>
-        <translation>请输入关键字</translation>
-    </message>
-    <message>
-        <source>筛选</source>
-        <translation>筛选</translation>
-    </message>
-    <message>
-        <source>清除筛选</source>
-        <translation>清除筛选</translation>
-    </message>
-    <message>
-        <source>请选择筛选条件并输入关键字</source>
-        <translation>请选择筛选条件并输入关键字</translation>
-    </message>
-    <message>
-        <source>请选择要打印的行</source>
-        <translation>请选择要打印的行</translation>
-    </message>
-    <message>
-        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
-        <translation>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>标签</translation>
         <source>1（最慢）</source>
         <translation>1（最慢）</translation>
     </message>
@@ -534,6 +416,8 @@
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>请输入当前连接的局域网的密码</translation>
+    </message>
+    <message>
         <source>不支持的文件格式！</source>
         <translation>不支持的文件格式！</translation>
     </message>
@@ -696,6 +580,120 @@
     <message>
         <source>没有可以打开此文件的程序！</source>
         <translation>没有可以打开此文件的程序！</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>打印份数</source>
+        <translation>打印份数</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>自动分页</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>打印完成</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>打印取消</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>正在打印：%d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>请输入打印页数</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>输入打印份数，最少1份，最多%d份</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>请输入打印份数</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>选择数据</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>选择筛选列</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>请选择筛选条件并输入关键字</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>请选择要打印的行</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>标签</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ TEST_F(PrintPanel, ADarknessChangeIsSavedOnlyWhenAskedTo)
     panel.editPrintDarkness(15);
     EXPECT_EQ(KsLabel::initWithPath(u"Local/A.kslb"_s)->printDarkness(), 15u);
     EXPECT_EQ(KsPrintLabelDetailViewController::darknessText(15), u"15 (darkest)"_s);
-    EXPECT_EQ(KsPrintLabelDetailViewController::darknessText(0), u"Printer's setting"_s);
+    EXPECT_EQ(KsPrintLabelDetailViewController::darknessText(0), u"Printer's own setting"_s);
     EXPECT_EQ(KsPrintLabelDetailViewController::darknessText(16), QString());
 
     panel.showInViewController(host, second.get(), false);
