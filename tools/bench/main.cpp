@@ -5,6 +5,7 @@
 #include "JobCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
+#include "StartCommand.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "library/services/KsFontHelper.h"
@@ -26,6 +27,8 @@ const BenchCommand commands[] = {
     { "resave", "LABEL", &Bench::resaveCommand, true },
     { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
     { "job", "[--count N]", &Bench::jobCommand, true },
+    { "start", "", &Bench::startCommand, false },
+    { "rows", "LABEL", &Bench::rowsCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -68,6 +71,8 @@ int main(int argc, char *argv[])
     // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
     // always has one: it writes its own label, sheet and settings.
     const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
+    // The launch and the row picker are widgets too, over the caller's KESTO_HOME.
+    const bool shows = argc > 1 && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();
@@ -75,11 +80,11 @@ int main(int argc, char *argv[])
     }
     // Drawing pages needs fonts, which only a GUI application has: on the offscreen platform, headless.
     // A print job goes through the print sheet, which needs widgets.
-    const bool draws = prints || (argc > 1 && qstrcmp(argv[1], "pages") == 0);
+    const bool draws = prints || shows || (argc > 1 && qstrcmp(argv[1], "pages") == 0);
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
-    if (prints)
+    if (prints || shows)
         app = std::make_unique<QApplication>(argc, argv);
     else if (draws)
         app = std::make_unique<QGuiApplication>(argc, argv);
