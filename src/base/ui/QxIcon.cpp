@@ -46,6 +46,10 @@ const ImageName imageNames[] = {
     { "check"_L1, "check"_L1 },
     { "plus"_L1, "plus"_L1 },
     { "minus"_L1, "minus"_L1 },
+    { "edit_rectangle"_L1, "square"_L1 },
+    { "edit_roundedrectangle"_L1, "square-rounded"_L1 },
+    { "edit_ellipse"_L1, "ellipse"_L1 },
+    { "edit_circular"_L1, "circle"_L1 },
 };
 
 QString fileOf(const QString &name)
