@@ -333,7 +333,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>文字水平对齐</source>
-        <translation>Horizontal alignment</translation>
+        <translation>Align</translation>
     </message>
     <message>
         <source>居左</source>
@@ -353,7 +353,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>文字垂直对齐</source>
-        <translation>Vertical alignment</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>居上</source>
@@ -449,7 +449,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>黑白</source>
-        <translation>Black and white</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>半色调</source>

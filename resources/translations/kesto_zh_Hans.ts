@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>文字水平对齐</source>
-        <translation>文字水平对齐</translation>
+        <translation>水平对齐</translation>
     </message>
     <message>
         <source>居左</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>文字垂直对齐</source>
-        <translation>文字垂直对齐</translation>
+        <translation>垂直对齐</translation>
     </message>
     <message>
         <source>居上</source>
