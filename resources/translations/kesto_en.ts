@@ -457,7 +457,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>平铺显示</source>
-        <translation>Tile</translation>
+        <translation>Stretch to fit</translation>
     </message>
     <message>
         <source>虚实间隔</source>

@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>平铺显示</source>
-        <translation>平铺显示</translation>
+        <translation>拉伸填满</translation>
     </message>
     <message>
         <source>虚实间隔</source>

@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>平铺显示</source>
-        <translation>平鋪顯示</translation>
+        <translation>拉伸填滿</translation>
     </message>
     <message>
         <source>虚实间隔</source>

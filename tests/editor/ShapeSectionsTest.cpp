@@ -78,11 +78,11 @@ TEST_F(ShapeSections, PicturesAndLogosShareOnlyTheirLookRows)
     select({ picture });
     EXPECT_THAT(section(u"图片"_s),
         ElementsAre(
-            u"数据类型"_s, u"图片文件 | "_s + picture->content(), u"颜色模式"_s, u"颜色阈值 | 128"_s, u"平铺显示"_s));
+            u"数据类型"_s, u"图片文件 | "_s + picture->content(), u"颜色模式"_s, u"颜色阈值 | 128"_s, u"拉伸填满"_s));
     select({ logo });
     EXPECT_EQ(section(u"Logo"_s).value(0), u"Logo文件 | "_s + logo->content());
     select({ picture, logo });
-    EXPECT_THAT(section(u"图片 和 Logo"_s), ElementsAre(u"颜色模式"_s, u"颜色阈值 | 128"_s, u"平铺显示"_s));
+    EXPECT_THAT(section(u"图片 和 Logo"_s), ElementsAre(u"颜色模式"_s, u"颜色阈值 | 128"_s, u"拉伸填满"_s));
 
     enter(rowTitled(u"颜色阈值"_s), u"300"_s);
     EXPECT_EQ(picture->threshold(), 255u);
@@ -166,6 +166,22 @@ TEST_F(ShapeSections, LineAndRectangleBoundsComeFromTheirFrames)
     EXPECT_DOUBLE_EQ(rectangle->lineWidth(), 5);
     enter(rowTitled(u"线条宽度"_s), u"x"_s);
     EXPECT_DOUBLE_EQ(rectangle->lineWidth(), 0.25);
+}
+
+TEST_F(ShapeSections, EachAddedRowGrowsTheFrameByItsHeightAndALine)
+{
+    show();
+    auto *table = insert<KsTable>(KsClassType::Table);
+    ASSERT_EQ(table->rect().width, 26);
+    ASSERT_EQ(table->rect().height, 11.5);
+    click(rowTitled(u"行数"_s) + u"_stepperValuePlus"_s);
+    click(rowTitled(u"行数"_s) + u"_stepperValuePlus"_s);
+    EXPECT_EQ(table->rows(), 4);
+    EXPECT_DOUBLE_EQ(table->rect().height, 22.5);
+    EXPECT_EQ(table->rowHeight(), u"5.000,5.000,5.000,5.000"_s);
+    QxUndo::undo();
+    driver.settle();
+    EXPECT_EQ(table->rows(), 3) << "each step of the stepper is an undo step";
 }
 
 TEST_F(ShapeSections, FewerRowsCutTheMergedAreasInOneStep)
