@@ -56,6 +56,9 @@ TEST_F(LabelEditing, KindsTakeTheirContentColumnAndSize)
     EXPECT_EQ(logo->rect().width, 50);
     EXPECT_EQ(logo->rect().height, 30);
     EXPECT_EQ(qobject_cast<KsLogo *>(logo)->contentType(), KsContentObject::contentFixed);
+    // Without a size a logo takes the 10 x 10 mm of a new picture, not a frame of negative size.
+    auto *unsized = label.createChild(KsClassType::Logo, u"Edit.3.png"_s);
+    EXPECT_EQ(std::pair(unsized->rect().width, unsized->rect().height), std::pair(10.0, 10.0));
 
     auto *bound = qobject_cast<KsText *>(label.createChild(KsClassType::Text, u"A"_s, 3));
     EXPECT_EQ(bound->contentType(), KsContentObject::contentColumn);
@@ -69,7 +72,7 @@ TEST_F(LabelEditing, KindsTakeTheirContentColumnAndSize)
 
     EXPECT_EQ(label.createChild(KsClassType::ContentObject, u"A"_s), nullptr);
     EXPECT_EQ(label.createChild(KsClassType(0x80000), u"A"_s), nullptr);
-    EXPECT_EQ(savedCount(label), 6);
+    EXPECT_EQ(savedCount(label), 7);
 }
 
 TEST_F(LabelEditing, MakingAnElementUnlocksTheLabelInTheSameStep)

@@ -70,6 +70,20 @@ TEST(ElementForm, BarcodeTypesOfOlderFilesMapToTheirSymbology)
     EXPECT_EQ(barcode->initializeWidth(), 30);
 }
 
+// Code 128 of "12" is start C, one pair, the check and stop: 46 modules of 25.4 / 203 mm at 203 dots per
+// inch, about 5.76 mm.
+TEST(ElementForm, ACodeReadInAFrameTooSmallGrowsToTheCode)
+{
+    auto narrow = read<KsBarcode>(
+        u"<Barcode><width>2</width><height>10</height><content>12</content><flags>0</flags></Barcode>"_s);
+    EXPECT_NEAR(narrow->rect().width, 46 * 25.4 / 203, 0.01);
+    EXPECT_EQ(narrow->rect().height, 10);
+    EXPECT_EQ(narrow->tranRect(), narrow->rect());
+    auto wide = read<KsBarcode>(
+        u"<Barcode><width>40</width><height>10</height><content>12</content><flags>0</flags></Barcode>"_s);
+    EXPECT_EQ(wide->rect().width, 40);
+}
+
 TEST(ElementForm, ALineTakesItsSizeFromBothEnds)
 {
     auto line = read<KsLine>(u"<Line><x1>5</x1><x2>25</x2></Line>"_s);

@@ -125,6 +125,22 @@ TEST_F(ElementModel, ASerialNumberCountsTheDigitsOfItsContent)
     EXPECT_FALSE(text.canAutoDegree());
 }
 
+TEST_F(ElementModel, UndoingAChangeOfKindGivesBackTheSerialStepAndLength)
+{
+    // As a file may hold them: a length that is not the digit run's, and no step.
+    text.setContent(u"N0007"_s);
+    text.setDegreeLength(6);
+    text.setDegreeOffset(0);
+    text.setValueWithUndo(KsContentObject::contentSerial, u"contentType"_s);
+    endEvent();
+    EXPECT_EQ(std::pair(text.degreeOffset(), text.degreeLength()), std::pair(1, 4));
+    QxUndo::undo();
+    EXPECT_EQ(text.contentType(), KsContentObject::contentFixed);
+    EXPECT_EQ(std::pair(text.degreeOffset(), text.degreeLength()), std::pair(0, 6));
+    QxUndo::redo();
+    EXPECT_EQ(std::pair(text.degreeOffset(), text.degreeLength()), std::pair(1, 4));
+}
+
 TEST_F(ElementModel, UndoSetsThePropertyBackByItsName)
 {
     text.setContent(u"A"_s);
@@ -167,6 +183,39 @@ TEST_F(ElementModel, HitTestsAllowOneMillimetreAround)
     EXPECT_TRUE(text.extendedByPoint({ 12.5, 16 }, &right));
     EXPECT_FALSE(right);
     EXPECT_FALSE(text.extendedByPoint({ 10, 10 }, &right));
+}
+
+TEST_F(ElementModel, ATextThatFollowsItsHeightOffersOnlyTheHandleAlongTheText)
+{
+    // Handles of 4 mm on a 20 x 10 frame at (10, 10): the right one is centred on (30, 15), the bottom one
+    // on (20, 20).
+    KsText autoHeight;
+    autoHeight.setRect({ 10, 10, 20, 10 });
+    autoHeight.setIsCreated(true);
+    autoHeight.setIsSelected(true);
+    KsRect::setDragButtonWidth(4);
+    struct Case
+    {
+        int orientation;
+        QPointF point;
+        bool hits;
+        bool right;
+    };
+    for (const Case &c : { Case { 0, { 30, 15 }, true, true }, Case { 0, { 20, 20 }, false, false },
+             Case { 180, { 30, 15 }, true, true }, Case { 90, { 30, 15 }, false, false },
+             Case { 90, { 20, 20 }, true, false }, Case { 270, { 20, 20 }, true, false } }) {
+        autoHeight.setOrientation(c.orientation);
+        bool right = !c.right;
+        EXPECT_EQ(autoHeight.extendedByPoint(c.point, &right), c.hits) << c.orientation;
+        if (c.hits) {
+            EXPECT_EQ(right, c.right) << c.orientation;
+        }
+    }
+    autoHeight.setOrientation(90);
+    autoHeight.setIsAutoHeight(false);
+    bool right = false;
+    EXPECT_TRUE(autoHeight.extendedByPoint({ 30, 15 }, &right));
+    EXPECT_TRUE(right);
 }
 
 TEST(LabelModel, ANewLabelHasTheDefaultsOfANewFile)
@@ -303,8 +352,18 @@ TEST(LabelModel, ElementChangesReachTheLabelUntilItIsCleaned)
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(label.needSave());
 
+    int pageCounts = 0;
+    label.didChangedMaxPageHandler([&pageCounts] { ++pageCounts; }, {});
+    text->setContentType(KsContentObject::contentSerial);
+    EXPECT_GT(pageCounts, 0);
+
     label.clean();
+    changes = 0;
+    pageCounts = 0;
     text->setContent(u"B"_s);
+    text->setContentType(KsContentObject::contentFixed);
     label.setLabelName(u"B"_s);
-    EXPECT_EQ(changes, 1);
+    label.checkMaxPage();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(pageCounts, 0);
 }

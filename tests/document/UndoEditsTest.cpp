@@ -96,10 +96,10 @@ void selectSome(KsLabel &label, QRandomGenerator &random)
         label.selectChild(qobject_cast<KsRectObject *>(created[random.bounded(qsizetype(created.size()))]));
 }
 
-} // namespace
-
-TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
+// One run of random edits on the label with every kind, from a seed.
+void editAtRandom(quint32 seed)
 {
+    SCOPED_TRACE(seed);
     QxUndo::clean();
     ASSERT_TRUE(Qx::writeToFilePath(LabelFixtures::everyKind(), u"Local/L.kslb"_s));
     std::unique_ptr<KsLabel> label = KsLabel::initWithPath(u"Local/L.kslb"_s);
@@ -110,15 +110,9 @@ TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
     TestLabelHost editor;
     editor.multiple = true;
     label->setLabelHost(&editor);
-    // Making an element a serial number turns a step of 0 into 1, and undo leaves the step as it is; with
-    // steps of 1 from the start that rule changes nothing here.
-    for (KsContentObject *content : label->contentChildren()) {
-        if (content->degreeOffset() == 0)
-            content->setDegreeOffset(1);
-    }
     const QString first = label->info();
 
-    QRandomGenerator random(20261229);
+    QRandomGenerator random(seed);
     const QList<KsPrintedObject *> elements = label->elements();
     constexpr int edits = 400;
     for (int step = 0; step < edits; ++step) {
@@ -151,4 +145,14 @@ TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
     for (int step = 0; step < edits; ++step)
         QxUndo::redo();
     EXPECT_EQ(label->info(), last);
+    QxUndo::clean();
+}
+
+} // namespace
+
+TEST(UndoEdits, UndoingEveryEditGivesTheFirstTextAndRedoingTheLast)
+{
+    // Faults of this kind hide behind particular orders of edits, so several orders are tried.
+    for (quint32 seed = 0; seed < 20; ++seed)
+        editAtRandom(20261229 + seed);
 }

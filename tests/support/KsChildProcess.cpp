@@ -8,6 +8,11 @@ namespace KsTest {
 
 ChildRun runChild(const QStringList &arguments, const QString &home)
 {
+    return runProgram(QStringLiteral("kesto_test_child"), arguments, home);
+}
+
+ChildRun runProgram(const QString &program, const QStringList &arguments, const QString &home)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KESTO_HOME"), home);
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -17,12 +22,12 @@ ChildRun runChild(const QStringList &arguments, const QString &home)
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kesto_test_child")), arguments);
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(program), arguments);
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
     }
-    return { child.exitStatus(), child.exitCode(), child.readAllStandardOutput() };
+    return { child.exitStatus(), child.exitCode(), child.readAllStandardOutput(), child.readAllStandardError() };
 }
 
 } // namespace KsTest

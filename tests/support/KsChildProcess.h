@@ -16,8 +16,11 @@ struct ChildRun
     // The exit code, or the signal that ended the child.
     int exitCode = -1;
     QByteArray output;
+    QByteArray errors;
 };
 
 ChildRun runChild(const QStringList &arguments, const QString &home);
+// Runs another program of the build (they all land beside the test programs) the same way.
+ChildRun runProgram(const QString &program, const QStringList &arguments, const QString &home);
 
 } // namespace KsTest

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 
@@ -20,6 +21,11 @@ struct FontCache
 {
     QMutex mutex;
     QMap<QString, QString> families;
+    // Whether a family is installed. Asking Qt runs fontconfig's substitution each time, which costs more
+    // than drawing the text; every page of a job asks for the same few families again.
+    QHash<QString, bool> installed;
+    // Counts the registrations, which change the answers: one found before a registration is not kept.
+    quint64 generation = 0;
 };
 
 FontCache &fontCache()
@@ -52,7 +58,22 @@ QFont systemFont(double size)
 // fontconfig offers for missing fonts.
 bool isInstalledFamily(const QString &family)
 {
-    return !family.isEmpty() && QFontDatabase::hasFamily(family);
+    if (family.isEmpty())
+        return false;
+    FontCache &cache = fontCache();
+    quint64 generation = 0;
+    {
+        const QMutexLocker locker(&cache.mutex);
+        const auto known = cache.installed.constFind(family);
+        if (known != cache.installed.cend())
+            return *known;
+        generation = cache.generation;
+    }
+    const bool installed = QFontDatabase::hasFamily(family);
+    const QMutexLocker locker(&cache.mutex);
+    if (cache.generation == generation)
+        cache.installed.insert(family, installed);
+    return installed;
 }
 
 } // namespace
@@ -94,6 +115,8 @@ QString fontNameWithPath(const QString &path)
     FontCache &cache = fontCache();
     const QMutexLocker locker(&cache.mutex);
     const int id = QFontDatabase::addApplicationFont(path);
+    ++cache.generation;
+    cache.installed.clear();
     QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     if (family.isEmpty()) {
         qCWarning(lcFontFormat).noquote() << "注册字体失败，原因：" << path;

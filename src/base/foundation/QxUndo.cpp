@@ -2,7 +2,10 @@
 
 #include "base/foundation/QxUndoManager.h"
 
+#include <QPointer>
+
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,9 @@ struct UndoState
     std::function<void()> changeBlock;
     std::optional<QxUndoTargets> targets;
     std::optional<QxUndoValues> values;
+    int settingDepth = 0;
+    // What the restorations handed over in the undo or redo that runs.
+    std::vector<std::function<void()>> forgets;
 };
 
 UndoState &state()
@@ -24,6 +30,21 @@ UndoState &state()
 }
 
 } // namespace
+
+bool QxUndo::isSettingWithUndo()
+{
+    return state().settingDepth > 0;
+}
+
+QxUndo::SettingScope::SettingScope()
+{
+    ++state().settingDepth;
+}
+
+QxUndo::SettingScope::~SettingScope()
+{
+    --state().settingDepth;
+}
 
 QxUndoManager &QxUndo::undoManagerMain()
 {
@@ -44,6 +65,31 @@ void QxUndo::prepareMainWithTarget(QObject *target, std::function<void()> messag
             message();
     });
 }
+
+void QxUndo::prepareRestoreWithTarget(QObject *target, std::function<void()> hand, std::function<void()> forget)
+{
+    if (!target || !hand || !forget)
+        return;
+    prepareMainWithTarget(target, [target = QPointer<QObject>(target), hand = std::move(hand), forget] {
+        hand();
+        state().forgets.push_back([target, forget] {
+            if (target)
+                forget();
+        });
+    });
+}
+
+namespace {
+
+void forgetRestorations()
+{
+    std::vector<std::function<void()>> forgets;
+    std::swap(forgets, state().forgets);
+    for (const auto &forget : forgets)
+        forget();
+}
+
+} // namespace
 
 void QxUndo::openGroup()
 {
@@ -92,6 +138,7 @@ void QxUndo::undo()
 {
     closeGroup();
     undoManagerMain().undo();
+    forgetRestorations();
     changeActionList();
 }
 
@@ -99,6 +146,7 @@ void QxUndo::redo()
 {
     closeGroup();
     undoManagerMain().redo();
+    forgetRestorations();
     changeActionList();
 }
 

@@ -23,6 +23,10 @@ public:
     // Registers the message as the next inverse for the target. It runs at undo or redo only while the
     // target exists; whatever it registers itself becomes the opposite step.
     static void prepareMainWithTarget(QObject *target, std::function<void()> message);
+    // Registers an inverse that hands the target a value for a later inverse of the same unit to take, in place
+    // of measuring again. Whatever the target has not taken when the undo or redo ends, forget() drops, so
+    // that nothing is left over for a later change.
+    static void prepareRestoreWithTarget(QObject *target, std::function<void()> hand, std::function<void()> forget);
 
     // One group at a time: a second openGroup() and a closeGroup() without a group do nothing.
     static void openGroup();
@@ -50,6 +54,19 @@ public:
 
     static void didChangedActionList(std::function<void()> block);
     static void changeActionList();
+
+    // True while a set whose inverse has just been registered runs. A reaction that changes more than the set
+    // itself registers what the inverse will need only then, so that nothing is left over from changes that
+    // no undo step covers (a first placement, a clock refresh, a page move).
+    static bool isSettingWithUndo();
+    class SettingScope
+    {
+    public:
+        SettingScope();
+        ~SettingScope();
+        SettingScope(const SettingScope &) = delete;
+        SettingScope &operator=(const SettingScope &) = delete;
+    };
     // Closes an open group, forgets every undo and redo unit and the saved steps, then calls the change block.
     static void clean();
 };

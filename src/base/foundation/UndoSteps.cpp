@@ -92,7 +92,10 @@ void setPropertyWithUndo(const QxUndoTargets &targets, const QxUndoValues &value
     QxUndoValues old = currentPropertyArray(step.targets, step.values);
     QxUndo::undoManagerMain().registerUndo(
         [targets = step.targets, old = std::move(old)] { setPropertyWithUndo(targets, old); });
-    setProperty(step.targets, step.values);
+    {
+        const QxUndo::SettingScope setting;
+        setProperty(step.targets, step.values);
+    }
     QxUndo::changeActionList();
 }
 

@@ -160,8 +160,7 @@ void KsBarcode::changeMinWidthAndHeight()
 void KsBarcode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    if (const std::optional<KsRect> fit = m_size.fittedFrame(rect(), orientation()))
-        setFramesInPlace(*fit);
+    fitFramesWithUndo(m_size.fittedFrame(rect(), orientation()));
 }
 
 std::array<double, 2> KsBarcode::calcBarDots(

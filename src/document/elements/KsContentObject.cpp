@@ -1,5 +1,6 @@
 #include "document/elements/KsContentObject.h"
 
+#include "base/foundation/QxUndo.h"
 #include "base/foundation/StringNumber.h"
 #include "base/foundation/StringValidate.h"
 
@@ -52,17 +53,13 @@ void KsContentObject::registerClassType()
 {
     KsRectObject::registerClassType();
     addClassType(KsClassType::ContentObject);
+    m_lastContentType = m_contentType;
 }
 
 void KsContentObject::observeValueForKey(const QString &key)
 {
     if (key == u"contentType"_s) {
-        m_degreeLength = 0;
-        if (m_contentType == contentSerial) {
-            if (m_degreeOffset == 0)
-                setDegreeOffset(1);
-            m_degreeLength = int(numberStrValue(nullptr, nullptr).size());
-        }
+        applySerialRule();
         if (const Handler handler = m_didChangedContentTypeBlock)
             handler();
         return;
@@ -72,4 +69,30 @@ void KsContentObject::observeValueForKey(const QString &key)
             handler();
     }
     KsRectObject::observeValueForKey(key);
+}
+
+void KsContentObject::applySerialRule()
+{
+    const SerialValues before { m_lastContentType, m_degreeOffset, m_degreeLength };
+    m_lastContentType = m_contentType;
+    SerialValues after { m_contentType, m_degreeOffset, 0 };
+    const std::optional<SerialValues> restored = std::exchange(m_restoredSerial, std::nullopt);
+    if (restored && restored->contentType == m_contentType) {
+        after = *restored;
+    } else if (m_contentType == contentSerial) {
+        if (after.degreeOffset == 0)
+            after.degreeOffset = 1;
+        after.degreeLength = int(numberStrValue(nullptr, nullptr).size());
+    }
+    m_degreeLength = after.degreeLength;
+    if (after.degreeOffset != m_degreeOffset)
+        setDegreeOffset(after.degreeOffset);
+    const bool same = after.contentType == before.contentType && after.degreeOffset == before.degreeOffset
+        && after.degreeLength == before.degreeLength;
+    if (same || !QxUndo::isSettingWithUndo())
+        return;
+    // Undoing the change gives back the step and length as they were, which the rule would not: the
+    // change's own inverse runs after this one and takes them.
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, before] { m_restoredSerial = before; }, [this] { m_restoredSerial.reset(); });
 }

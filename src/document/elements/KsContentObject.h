@@ -2,6 +2,9 @@
 
 #include "document/elements/KsRectObject.h"
 
+#include <optional>
+#include <utility>
+
 // An element with content: fixed text, a serial number whose last digit run steps from page to page, or a
 // column of the bound spreadsheet; and the two handlers that the label installs to hear of content changes.
 class KsContentObject : public KsRectObject
@@ -47,6 +50,15 @@ protected:
     void registerClassType() override;
 
 private:
+    struct SerialValues
+    {
+        uint contentType;
+        int degreeOffset;
+        int degreeLength;
+    };
+    // A serial number steps by at least one and is as long as its digit run; other kinds have no length.
+    void applySerialRule();
+
     QString m_content;
     uint m_contentType = contentFixed;
     int m_degreeOffset = 0;
@@ -54,4 +66,8 @@ private:
     int m_dataColumn = 0;
     Handler m_didChangedContentTypeBlock;
     Handler m_didChangedContentBlock;
+    // The step and length that an undone change of the kind brings back in place of the rule's.
+    std::optional<SerialValues> m_restoredSerial;
+    // The kind after the last change, which undoing the next one brings back.
+    uint m_lastContentType = contentFixed;
 };

@@ -50,7 +50,10 @@ void KsObject::setValueWithUndo(const QVariant &value, const QString &key)
     if (!current.isValid())
         current = QString();
     QxUndo::prepareMainWithTarget(this, [this, current, key] { setValueWithUndo(current, key); });
-    setProperty(name.constData(), value.isValid() ? value : QVariant(QString()));
+    {
+        const QxUndo::SettingScope setting;
+        setProperty(name.constData(), value.isValid() ? value : QVariant(QString()));
+    }
     QxUndo::changeActionList();
 }
 

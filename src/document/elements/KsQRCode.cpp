@@ -89,8 +89,7 @@ void KsQRCode::changeMinWidthAndHeight()
 void KsQRCode::autoCodeWidth()
 {
     changeMinWidthAndHeight();
-    if (const std::optional<KsRect> fit = m_size.fittedFrame(rect(), orientation()))
-        setFramesInPlace(*fit);
+    fitFramesWithUndo(m_size.fittedFrame(rect(), orientation()));
 }
 
 void KsQRCode::observeValueForKey(const QString &key)

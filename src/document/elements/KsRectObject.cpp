@@ -1,8 +1,10 @@
 #include "document/elements/KsRectObject.h"
 
+#include "base/foundation/QxUndo.h"
 #include "document/label/KsLabel.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,19 @@ void KsRectObject::placeWithSize(double width, double height)
     const double y = (owner ? owner->printY() : 0) + 1 + createRectOffset();
     setRect({ x, y, width, height });
     setTranRect(m_rect);
+}
+
+void KsRectObject::fitFramesWithUndo(const std::optional<KsRect> &fit)
+{
+    const KsRect before = m_rect;
+    const std::optional<KsRect> restored = std::exchange(m_restoredFrames, std::nullopt);
+    const std::optional<KsRect> frame = restored ? restored : fit;
+    if (!frame || *frame == before)
+        return;
+    setFramesInPlace(*frame);
+    if (QxUndo::isSettingWithUndo())
+        QxUndo::prepareRestoreWithTarget(
+            this, [this, before] { m_restoredFrames = before; }, [this] { m_restoredFrames.reset(); });
 }
 
 void KsRectObject::observeValueForKey(const QString &key)

@@ -5,6 +5,8 @@
 
 #include <QPointF>
 
+#include <optional>
+
 // An element with a place on the label: the committed frame `rect`, the frame as shown `tranRect` (apart only
 // while a drag or resize runs), the rotation, the placement of new elements and the hit tests of the canvas.
 class KsRectObject : public KsPrintedObject
@@ -45,7 +47,7 @@ public:
     // Points in mm on the label, tested against the committed frame.
     bool selectedByPoint(QPointF point) const;
     // A hit on a handle of a selected element; isTapRight tells the right handle (width) from the bottom one.
-    bool extendedByPoint(QPointF point, bool *isTapRight) const;
+    virtual bool extendedByPoint(QPointF point, bool *isTapRight) const;
     // Whether a resize may follow the point.
     bool enableDrag(QPointF point, bool dragRight) const;
 
@@ -64,6 +66,10 @@ protected:
         m_rect = rect;
         m_tranRect = rect;
     }
+    // The same for a size that the element gives itself in answer to a change of one of its keys. Undoing
+    // that change gives back the frame it replaced rather than a new measure: the change's own inverse runs
+    // after the one registered here, and its reaction, which calls this again, takes the frame back.
+    void fitFramesWithUndo(const std::optional<KsRect> &fit);
 
 private:
     KsRect m_rect;
@@ -72,4 +78,5 @@ private:
     int m_orientation = 0;
     int m_oldOrientation = 0;
     int m_rectOffset = 0;
+    std::optional<KsRect> m_restoredFrames;
 };

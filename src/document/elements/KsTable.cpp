@@ -293,12 +293,13 @@ void KsTable::fitSizesToFrame()
         m_colWidth = sizesText(
             KsTableGrid::shares(m_colWidth.split(u','), count(m_colWidth), frame.width - m_lineWidth * (m_cols + 1)));
     }
-    if (m_rowHeight == rowsBefore && m_colWidth == colsBefore)
+    if ((m_rowHeight == rowsBefore && m_colWidth == colsBefore) || !QxUndo::isSettingWithUndo())
         return;
     // Undoing the frame gives back these very sizes: the frame's own inverse runs after this one and takes
     // them, where recomputing them from the old frame could differ from the texts of the file.
-    QxUndo::prepareMainWithTarget(
-        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); });
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, rowsBefore, colsBefore] { m_restoredSizes = std::make_pair(rowsBefore, colsBefore); },
+        [this] { m_restoredSizes.reset(); });
 }
 
 void KsTable::fitSizesToCount(bool isRows)

@@ -173,6 +173,21 @@ double KsText::minHeight() const
     return turn == 0 || turn == 180 ? smallest : KsFontObject::minHeight();
 }
 
+bool KsText::extendedByPoint(QPointF point, bool *isTapRight) const
+{
+    if (!m_isAutoHeight)
+        return KsFontObject::extendedByPoint(point, isTapRight);
+    if (!isCreated() || !isSelected())
+        return false;
+    const bool alongWidth = orientation() == 0 || orientation() == 180;
+    const bool alongHeight = orientation() == 90 || orientation() == 270;
+    const bool hit = (alongWidth && rect().rightButtonRect().contains(point.x(), point.y(), 1))
+        || (alongHeight && rect().bottomButtonRect().contains(point.x(), point.y(), 1));
+    if (hit && isTapRight)
+        *isTapRight = alongWidth;
+    return hit;
+}
+
 void KsText::fitHeightToText()
 {
     const KsRect before = rect();
@@ -191,11 +206,12 @@ void KsText::fitHeightToText()
     }
     if (!(fit == before))
         setRectInPlace(fit);
-    if (rect() == m_lastRect)
+    if (rect() == m_lastRect || !QxUndo::isSettingWithUndo())
         return;
     // Undoing the edit gives back the frame as it was: the edit's own inverse runs after this one and takes
     // it, where measuring again could differ from the frame of the file.
-    QxUndo::prepareMainWithTarget(this, [this, was = m_lastRect] { m_restoredRect = was; });
+    QxUndo::prepareRestoreWithTarget(
+        this, [this, was = m_lastRect] { m_restoredRect = was; }, [this] { m_restoredRect.reset(); });
 }
 
 void KsText::fitShownHeightToText()
@@ -223,14 +239,16 @@ void KsText::observeValueForKey(const QString &key)
     static const QStringList textKeys = { u"content"_s, u"fontName"_s, u"fontHeight"_s, u"charSpace"_s, u"lineSpace"_s,
         u"isAutoReturn"_s, u"isAutoHeight"_s };
     const bool isTextKey = textKeys.contains(key);
-    if ((isTextKey || key == u"rect"_s) && m_isAutoHeight)
+    // A frame handed back by undo is taken by the change that follows it, whatever that change is.
+    if (((isTextKey || key == u"rect"_s) && m_isAutoHeight) || m_restoredRect)
         fitHeightToText();
     if (key == u"tranRect"_s && m_isAutoHeight)
         fitShownHeightToText();
     if (isTextKey && !(tranRect() == rect()))
         setTranRect(rect());
-    m_lastRect = rect();
     KsFontObject::observeValueForKey(key);
+    // After the base layers, which turn the frame with a quarter turn.
+    m_lastRect = rect();
 }
 
 void KsText::registerClassType()

@@ -47,6 +47,8 @@ public:
     // The extent along the text is at least one character; the other one follows the text or the smallest size.
     double minWidth() const override;
     double minHeight() const override;
+    // A text that follows its height offers only the handle along the text: the other extent is its own.
+    bool extendedByPoint(QPointF point, bool *isTapRight) const override;
 
     // The table whose cell this text is; nullptr for a text of its own.
     KsTable *parentTable() const;

@@ -119,7 +119,7 @@ KsRectObject *KsHandleChildLabel::createChild(
         contentElement->setContentType(KsContentObject::contentColumn);
         contentElement->setDataColumn(dataColumn);
     }
-    if (code == KsClassType::Logo) {
+    if (code == KsClassType::Logo && size.isValid()) {
         const double x = printX() + 1 + KsRectObject::createRectOffset();
         const double y = printY() + 1 + KsRectObject::createRectOffset();
         element->setRect({ x, y, size.width(), size.height() });

@@ -39,7 +39,8 @@ public:
     // Makes an element of the kind (a class bit, or SerialNumber for a preset serial text), adds and selects
     // it, and makes it part of the label in one undo step, unlocking a locked label in the same step. The
     // content goes to the kinds that show content; a column above 0 binds those up to pictures to it; the
-    // size gives a logo its frame. Null for a kind that cannot be made.
+    // size gives a logo its frame; without one a logo takes its own first frame. Null for a kind that cannot
+    // be made.
     KsRectObject *createChild(
         KsClassType code, const QString &content, QSizeF size = {}, bool isFirstChild = false, int dataColumn = -1);
     KsRectObject *createChild(KsClassType code, const QString &content, int dataColumn)

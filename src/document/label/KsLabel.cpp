@@ -266,6 +266,7 @@ void KsLabel::clean()
 {
     didChangedLabelHandler({});
     didBeginEditingHandler({});
+    didChangedMaxPageHandler({}, {});
     for (KsPrintedObject *element : elements()) {
         QList<KsPrintedObject *> targets { element };
         if (auto *table = qobject_cast<KsTable *>(element))

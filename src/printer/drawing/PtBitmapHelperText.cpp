@@ -89,9 +89,10 @@ void paintOneBit(QPainter &page, const QRectF &area, const std::function<void(QP
         layerPainter.setTransform(transform * QTransform::fromTranslate(-device.x(), -device.y()));
         paint(layerPainter);
     }
+    const int width = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         auto *pixel = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
+        for (int x = 0; x < width; ++x)
             pixel[x] = qAlpha(pixel[x]) >= inkAlpha ? qRgb(0, 0, 0) : 0;
     }
     page.save();

@@ -2,6 +2,8 @@
 
 #include "printer/protocol/DataPackage.h"
 
+#include <bit>
+
 namespace {
 
 // The most lines one feed, repeat or first-line packet stands for.
@@ -184,12 +186,20 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         || image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
     const QImage pixels = readable ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray line((width + 7) / 8, '\0');
+    // A page is mostly runs of one colour, so the answer for a pixel is kept for the next one like it.
+    QRgb last = 0;
+    bool lastIsDot = isPrintedDot(last);
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y * times));
         line.fill('\0');
         char *dots = line.data();
         for (int x = 0; x < width; ++x) {
-            if (isPrintedDot(row[x * times]))
+            const QRgb pixel = row[x * times];
+            if (pixel != last) {
+                last = pixel;
+                lastIsDot = isPrintedDot(pixel);
+            }
+            if (lastIsDot)
                 dots[x / 8] = char(quint8(dots[x / 8]) | (0x80 >> (x % 8)));
         }
         printRow(line);
@@ -311,21 +321,23 @@ std::optional<BitmapPackage::RunCodes> BitmapPackage::calcRLEX(const QByteArray 
     bool black = false;
     int run = 0;
     for (const char byte : line) {
-        const auto value = quint8(byte);
-        if (value == (black ? 0xFF : 0x00)) {
-            run += 8;
-            continue;
-        }
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool dot = value & (1 << bit);
-            if (dot == black) {
-                ++run;
-                continue;
+        // The dots of the byte still to count stand in its high bits; a byte is taken a run at a time.
+        auto value = quint8(byte);
+        int bits = 8;
+        while (bits > 0) {
+            const auto changed = quint8(black ? ~value : value);
+            const int same = std::countl_zero(changed);
+            if (same >= bits) {
+                run += bits;
+                break;
             }
+            run += same;
             if (!codes.appendRLEData(black, run))
                 return std::nullopt;
-            black = dot;
-            run = 1;
+            black = !black;
+            run = 0;
+            value = quint8(value << same);
+            bits -= same;
         }
     }
     if (black && !codes.appendRLEData(true, run))

@@ -136,3 +136,19 @@ TEST(FontLookup, AFileThatHoldsNoFontIsNotRemembered)
     EXPECT_EQ(Qx::initWithFontFileName(u"Broken"_s, u"ttf"_s, fontFolder(), 12, &found), systemFont(12));
     EXPECT_FALSE(found);
 }
+
+// Answers are remembered for speed, but a registration may change them.
+TEST(FontLookup, AFamilyMissingAtFirstIsFoundOnceAFileBringsIt)
+{
+    bool found = true;
+    EXPECT_EQ(Qx::initWithFontFileName(u"Kestoprint Sans"_s, u"ttf"_s, fontFolder(), 12, &found), systemFont(12));
+    EXPECT_FALSE(found);
+
+    const QString path = fontFolder() + u"/Kesto Print.ttf"_s;
+    writeFile(path, renamedFont());
+    ASSERT_EQ(Qx::fontNameWithPath(path), u"Kestoprint Sans"_s);
+
+    const QFont font = Qx::initWithFontFileName(u"Kestoprint Sans"_s, u"ttf"_s, fontFolder(), 12, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(QFontInfo(font).family(), u"Kestoprint Sans"_s);
+}

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -247,6 +248,30 @@ TEST_F(Undo, AStepSkipsTargetsThatAreGone)
     QxUndo::redo();
     EXPECT_EQ(kept.content, u"1"_s);
     EXPECT_EQ(QxUndo::saveArray().front().at(1), nullptr);
+}
+
+// A reaction of a set that changes more than the set (a frame that follows a text) hands its old value to the
+// set's own inverse; a value that no inverse took is gone once the undo ends.
+TEST_F(Undo, AHandedValueLastsOnlyForTheUndoThatHandsIt)
+{
+    UndoItem item;
+    std::optional<QString> handed;
+    EXPECT_FALSE(QxUndo::isSettingWithUndo());
+    QxUndo::begin();
+    QxUndo::addUndoObject(&item, u"1"_s, u"content"_s);
+    QxUndo::end();
+    QxUndo::prepareRestoreWithTarget(
+        &item, [&handed] { handed = u"was"_s; }, [&handed] { handed.reset(); });
+    endEvent();
+
+    QxUndo::undo();
+    EXPECT_EQ(item.content, u"0"_s);
+    EXPECT_FALSE(handed);
+    {
+        const QxUndo::SettingScope setting;
+        EXPECT_TRUE(QxUndo::isSettingWithUndo());
+    }
+    EXPECT_FALSE(QxUndo::isSettingWithUndo());
 }
 
 #include "UndoTest.moc"

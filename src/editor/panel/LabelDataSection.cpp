@@ -1,0 +1,86 @@
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxProgress.h"
+#include "base/spreadsheet/QxExcel.h"
+#include "base/ui/QxPicker.h"
+#include "document/label/KsLabel.h"
+#include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/panel/KsLabelDataFile.h"
+#include "editor/panel/KsLabelSections.h"
+#include "editor/panel/KsPanelRows.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString text(const QString &key)
+{
+    return QxLanguage::stringForKey(key, u"KsCommon"_s);
+}
+
+using Panel = QPointer<KsEditLabelPropertyViewController>;
+using Label = QPointer<KsLabel>;
+
+// The picker lists the named sheets only, and each row binds the sheet it names.
+void editLabelDataSheet(const Label &label)
+{
+    const QList<KsLabelDataFile::Sheet> sheets = KsLabelDataFile::namedSheets(label->excel());
+    if (sheets.isEmpty()) {
+        QxProgress::showError(text(u"无法读取数据文件！"_s));
+        return;
+    }
+    QStringList names;
+    int shown = 0;
+    for (const KsLabelDataFile::Sheet &sheet : sheets) {
+        if (sheet.number == label->dataSheet())
+            shown = int(names.size());
+        names.append(sheet.name);
+    }
+    QxPicker::showWithItems(names, shown, text(u"选择数据页"_s), [label, sheets](int row) {
+        if (label && row >= 0 && row < sheets.size())
+            label->bindDataSheetByUndo(sheets[row].number);
+    });
+}
+
+} // namespace
+
+void KsLabelSections::labelDataSection(KsPanelBuild &build)
+{
+    const Panel panel(&build.panel);
+    const Label label(&build.label);
+    KsFunctionTree &section = build.addSection(text(u"数据内容"_s));
+    QList<std::shared_ptr<KsCellFunction>> &rows = section.children();
+
+    const bool bound = !label->dataFile().isEmpty();
+    rows.append(KsCellFunction::functionWithTitleValueCell(
+        text(u"Excel数据"_s), bound ? KsLabelDataFile::displayName(label->dataFile()) : text(u"没有绑定数据文件"_s)));
+    rows.append(KsPanelRows::twoButtonRow(
+        bound ? text(u"更换文件"_s) : text(u"选择文件"_s), true,
+        [panel] {
+            if (panel)
+                panel->editLabelTypeDataFile();
+        },
+        text(u"清除数据"_s), bound,
+        [label] {
+            if (label)
+                label->bindDataFileByUndo(QString(), {});
+        }));
+    if (!bound)
+        return;
+    // A workbook that could not be read says so instead of showing an empty sheet name.
+    const QxExcel *excel = label->excel();
+    const bool unreadable = !excel || (!excel->isLoading() && excel->sheetCount() == 0);
+    const QString sheetName = unreadable ? text(u"无法读取数据文件！"_s)
+        : excel->isLoading()             ? QString()
+                                         : excel->sheetNameWithSheetIndex(label->dataSheet());
+    rows.append(KsCellFunction::functionWithTitleValueEditCell(text(u"数据页名"_s), sheetName, [label] {
+        if (label)
+            editLabelDataSheet(label);
+    }));
+    rows.append(KsCellFunction::functionWithTitleSwitchCell(
+        text(u"打印重复行提醒"_s), label->isRepeatRemind(), [label](bool isOn) {
+            if (label)
+                label->editLabelWithValue(isOn, u"isRepeatRemind"_s);
+        }));
+}
