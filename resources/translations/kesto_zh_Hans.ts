@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>文字水平对齐</source>
-        <translation>水平对齐</translation>
+        <translation>文字水平对齐</translation>
     </message>
     <message>
         <source>居左</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>文字垂直对齐</source>
-        <translation>垂直对齐</translation>
+        <translation>文字垂直对齐</translation>
     </message>
     <message>
         <source>居上</source>
@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>平铺显示</source>
-        <translation>拉伸填满</translation>
+        <translation>平铺显示</translation>
     </message>
     <message>
         <source>虚实间隔</source>

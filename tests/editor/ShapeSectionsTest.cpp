@@ -78,11 +78,11 @@ TEST_F(ShapeSections, PicturesAndLogosShareOnlyTheirLookRows)
     select({ picture });
     EXPECT_THAT(section(u"图片"_s),
         ElementsAre(
-            u"数据类型"_s, u"图片文件 | "_s + picture->content(), u"颜色模式"_s, u"颜色阈值 | 128"_s, u"拉伸填满"_s));
+            u"数据类型"_s, u"图片文件 | "_s + picture->content(), u"颜色模式"_s, u"颜色阈值 | 128"_s, u"平铺显示"_s));
     select({ logo });
     EXPECT_EQ(section(u"Logo"_s).value(0), u"Logo文件 | "_s + logo->content());
     select({ picture, logo });
-    EXPECT_THAT(section(u"图片 和 Logo"_s), ElementsAre(u"颜色模式"_s, u"颜色阈值 | 128"_s, u"拉伸填满"_s));
+    EXPECT_THAT(section(u"图片 和 Logo"_s), ElementsAre(u"颜色模式"_s, u"颜色阈值 | 128"_s, u"平铺显示"_s));
 
     enter(rowTitled(u"颜色阈值"_s), u"300"_s);
     EXPECT_EQ(picture->threshold(), 255u);
