@@ -217,7 +217,8 @@ TEST_F(ElementSections, FontRowsChooseAlignStyleAndName)
     showWithChoosers();
     auto *text = insert<KsText>(KsClassType::Text, u"ABC"_s);
     EXPECT_TRUE(rowTitled(u"文字水平对齐"_s).size());
-    EXPECT_FALSE(section(u"字体"_s).contains(u"文字垂直对齐"_s)) << "a text that follows its height has no vertical room";
+    EXPECT_FALSE(section(u"字体"_s).contains(u"文字垂直对齐"_s))
+        << "a text that follows its height has no vertical room";
 
     click(rowTitled(u"粗体"_s) + u"_switchValue"_s);
     click(rowTitled(u"下划线"_s) + u"_switchValue"_s);
