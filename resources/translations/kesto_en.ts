@@ -992,6 +992,486 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>参与打印</source>
         <translation>Print this element</translation>
+        <source>%.2f 毫米</source>
+        <translation>%.2f mm</translation>
+    </message>
+    <message>
+        <source>%d 分钟</source>
+        <translation>%d min</translation>
+    </message>
+    <message>
+        <source>%d 小时</source>
+        <translation>%d h</translation>
+    </message>
+    <message>
+        <source>%d 点，%d mm</source>
+        <translation>%d dots, %d mm</translation>
+    </message>
+    <message>
+        <source>%d 页</source>
+        <translation>%d pages</translation>
+    </message>
+    <message>
+        <source>随打印机设置</source>
+        <translation>Printer's own setting</translation>
+    </message>
+    <message>
+        <source>1（最淡）</source>
+        <translation>1 (lightest)</translation>
+    </message>
+    <message>
+        <source>4（较淡）</source>
+        <translation>4 (light)</translation>
+    </message>
+    <message>
+        <source>6（正常）</source>
+        <translation>6 (normal)</translation>
+    </message>
+    <message>
+        <source>10（较浓）</source>
+        <translation>10 (dark)</translation>
+    </message>
+    <message>
+        <source>15（最浓）</source>
+        <translation>15 (darkest)</translation>
+    </message>
+    <message>
+        <source>1（最慢）</source>
+        <translation>1 (slowest)</translation>
+    </message>
+    <message>
+        <source>2（较慢）</source>
+        <translation>2 (slow)</translation>
+    </message>
+    <message>
+        <source>3（正常）</source>
+        <translation>3 (normal)</translation>
+    </message>
+    <message>
+        <source>4（较快）</source>
+        <translation>4 (fast)</translation>
+    </message>
+    <message>
+        <source>5（最快）</source>
+        <translation>5 (fastest)</translation>
+    </message>
+    <message>
+        <source>自动模式</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>经济模式</source>
+        <translation>Economy</translation>
+    </message>
+    <message>
+        <source>最大动力</source>
+        <translation>Maximum power</translation>
+    </message>
+    <message>
+        <source>最小声音</source>
+        <translation>Quietest</translation>
+    </message>
+    <message>
+        <source>MCU ID</source>
+        <translation>MCU ID</translation>
+    </message>
+    <message>
+        <source>PC名称</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>PC地址</source>
+        <translation>Computer address</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>一键配置</source>
+        <translation>One-key setup</translation>
+    </message>
+    <message>
+        <source>信号强度</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>密码应为8到63个字符</source>
+        <translation>The password must have 8 to 63 characters</translation>
+    </message>
+    <message>
+        <source>当前没有连接到无线局域网，请前往”设置“——”无线局域网“进行设置</source>
+        <translation>This computer is not connected to a network. Connect it in the network settings.</translation>
+    </message>
+    <message>
+        <source>当前连接的打印机</source>
+        <translation>Connected printer</translation>
+    </message>
+    <message>
+        <source>打印机详情</source>
+        <translation>Printer details</translation>
+    </message>
+    <message>
+        <source>打印机基本信息</source>
+        <translation>Printer information</translation>
+    </message>
+    <message>
+        <source>打印机参数设置</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>生产厂家</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>设备名称</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>打印精度</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>打印宽度</source>
+        <translation>Print width</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>连接时间</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未知打印机</source>
+        <translation>Unknown printer</translation>
+    </message>
+    <message>
+        <source>打印浓度</source>
+        <translation>Darkness</translation>
+    </message>
+    <message>
+        <source>打印速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>纸张间隔</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>定位孔</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>间隔长度</source>
+        <translation>Gap length</translation>
+    </message>
+    <message>
+        <source>自动出纸</source>
+        <translation>Automatic paper out</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Prompt tone</translation>
+    </message>
+    <message>
+        <source>马达驱动方式</source>
+        <translation>Motor mode</translation>
+    </message>
+    <message>
+        <source>自动关机时间</source>
+        <translation>Automatic power-off</translation>
+    </message>
+    <message>
+        <source>更多打印机信息</source>
+        <translation>Printer diagnostics</translation>
+    </message>
+    <message>
+        <source>纸张间隔长度</source>
+        <translation>Gap length</translation>
+    </message>
+    <message>
+        <source>范围：%.f～%.f，单位：毫米</source>
+        <translation>Range: %.f to %.f, in millimetres</translation>
+    </message>
+    <message>
+        <source>请输入纸张间隔长度</source>
+        <translation>Enter the gap length</translation>
+    </message>
+    <message>
+        <source>间隔长度超出限定</source>
+        <translation>The gap length is out of range</translation>
+    </message>
+    <message>
+        <source>量产日期</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>打印头温度</source>
+        <translation>Head temperature</translation>
+    </message>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>走纸长度</source>
+        <translation>Paper fed</translation>
+    </message>
+    <message>
+        <source>打印长度</source>
+        <translation>Printed length</translation>
+    </message>
+    <message>
+        <source>空行长度</source>
+        <translation>Blank length</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <translation>Pages printed</translation>
+    </message>
+    <message>
+        <source>调试信息</source>
+        <translation>Debug information</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>搜索中</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>搜索到的打印机</source>
+        <translation>Printers found</translation>
+    </message>
+    <message>
+        <source>搜索到的WiFi打印机</source>
+        <translation>Wi-Fi printers found</translation>
+    </message>
+    <message>
+        <source>搜索到的PC打印机</source>
+        <translation>Shared printers found</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>正在连接打印机……</source>
+        <translation>Connecting printer......</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入当前连接的局域网的密码</source>
+        <translation>Enter the password of the network this computer is connected to</translation>
+        <source>不支持的文件格式！</source>
+        <translation>This file format is not supported</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>Insert as a picture</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>Use as background</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>Delete local label</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>The label was deleted</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>The file does not exist.
+It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>已存在同名标签！</source>
+        <translation>A label of that name exists already</translation>
+    </message>
+    <message>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>The spreadsheet was copied to the Data folder.
+Bind it to the current label?</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>No printer is connected,
+so the firmware cannot be updated</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>Open local label</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>The file could not be stored</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>Use this picture as the label's background,
+or insert it into the label as a new element?</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>Labels, spreadsheets, fonts, pictures and firmware</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>The label file cannot be opened</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>Deleting the label…</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>Open the local label</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>Waiting for the printer to connect…</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>Replace the local label and open</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+Both have the same content, so you can open the local one.</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+The two differ: to open the cloud label, the local one is replaced; or you can open the local one as it is.</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>Allow this program to read your pictures folder on this computer</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>Connect a camera to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>Set a speech model in this computer's settings to use speech recognition</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>Connect a microphone to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>Connect this computer to a network</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>Delete this local label? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>Share label</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>Share as a label</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>Share as a picture</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>Open with another program</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>No program can open this file</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "base/foundation/QxCache.h"
 #include "base/foundation/StringFormat.h"
 #include "document/file/FileValues.h"
+#include "services/KsBaseHelper.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -682,4 +683,41 @@ void KsConfigHelper::removeConnectedWiFiPrinter(const QxPrinter &printer)
 void KsConfigHelper::cleanConnectedWiFiPrinters()
 {
     cleanPrinters(wifiPrinterList);
+}
+
+namespace {
+
+// The keychain account of the provisioning password, under the app's keychain service name.
+const QString wifiPasswordAccount = u"lastKeyinWiFiPassword"_s;
+
+// The password once read or set, for the rest of the process.
+std::optional<QString> &wifiPassword()
+{
+    static std::optional<QString> password;
+    return password;
+}
+
+} // namespace
+
+void KsConfigHelper::lastKeyinWiFiPassword(QObject *context, std::function<void(const QString &password)> completion)
+{
+    if (wifiPassword()) {
+        QMetaObject::invokeMethod(
+            context, [completion, password = *wifiPassword()] { completion(password); }, Qt::QueuedConnection);
+        return;
+    }
+    QxCache::passwordWithUsername(wifiPasswordAccount, KsBaseHelper::myServerName(), context,
+        [completion = std::move(completion)](const QString &password) {
+            // A password set while the keychain was asked is the newer one.
+            if (!wifiPassword())
+                wifiPassword() = password;
+            completion(*wifiPassword());
+        });
+}
+
+void KsConfigHelper::setLastKeyinWiFiPassword(const QString &password)
+{
+    const QString stored = password.isNull() ? emptyText : password;
+    wifiPassword() = stored;
+    QxCache::savePassword(stored, wifiPasswordAccount, KsBaseHelper::myServerName());
 }

@@ -10,8 +10,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QxCache;
 
 // The app's persistent settings: the signed-in cloud account, the account's cached user and template
@@ -140,4 +142,11 @@ public:
     static void addConnectedWiFiPrinter(const QxPrinter &printer);
     static void removeConnectedWiFiPrinter(const QxPrinter &printer);
     static void cleanConnectedWiFiPrinters();
+
+    // The Wi-Fi password last confirmed in the provisioning dialog, kept by the keychain under the app's
+    // service name. The keychain answers later: the completion gets the password (a null text when there is
+    // none) on the GUI thread, once, unless the context goes first. Read from the keychain once a process.
+    static void lastKeyinWiFiPassword(QObject *context, std::function<void(const QString &password)> completion);
+    // A null text is stored as the empty one.
+    static void setLastKeyinWiFiPassword(const QString &password);
 };

@@ -76,7 +76,11 @@ QVariant QxSettings::defaultValue(Key key)
 
 QString QxSettings::string(Key key)
 {
-    return values().value(iniName(key), defaultValue(key)).toString();
+    const QVariant value = values().value(iniName(key), defaultValue(key));
+    // An INI value with commas outside quotes reads as a list of texts; it stands for what the file says.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
 }
 
 bool QxSettings::flag(Key key)

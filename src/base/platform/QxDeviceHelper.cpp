@@ -1,6 +1,7 @@
 #include "base/platform/QxDeviceHelper.h"
 
 #include "base/foundation/QxAppHome.h"
+#include "base/foundation/QxCache.h"
 #include "base/foundation/QxSettings.h"
 
 #include <QAudioDevice>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QSysInfo>
+#include <QUuid>
 #include <QWindow>
 
 #include <algorithm>
@@ -72,6 +74,17 @@ int QxDeviceHelper::deviceSystemVersion()
     // The distribution's version ("12" on Debian 12); the kernel's would say nothing about the system.
     static const int version = std::max(lowestSystemVersion, QSysInfo::productVersion().section(u'.', 0, 0).toInt());
     return version;
+}
+
+QString QxDeviceHelper::identifierForVendor()
+{
+    static const QString key = QStringLiteral("deviceIdentifier");
+    QString identifier = QxCache::libraryValueForKey(key).toString();
+    if (QUuid::fromString(identifier).isNull()) {
+        identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        QxCache::setLibraryValue(identifier, key);
+    }
+    return identifier;
 }
 
 QString QxDeviceHelper::iPhoneMark()

@@ -27,6 +27,9 @@ public:
     static int deviceSystemVersion();
     // The machine field of uname, such as "x86_64".
     static QString iPhoneMark();
+    // This installation's identifier: a random UUID, upper case without braces, made on first use and kept in
+    // the user defaults.
+    static QString identifierForVendor();
     // The height of bottom panels and pickers: 40 % of the main window's height, at least 251. GUI thread.
     static double keyboardHeight();
 };

@@ -50,6 +50,12 @@ const ImageName imageNames[] = {
     { "edit_roundedrectangle"_L1, "square-rounded"_L1 },
     { "edit_ellipse"_L1, "ellipse"_L1 },
     { "edit_circular"_L1, "circle"_L1 },
+    { "printer_0"_L1, "signal-low"_L1 },
+    { "printer_1"_L1, "signal-low"_L1 },
+    { "printer_2"_L1, "signal-low"_L1 },
+    { "printer_3"_L1, "signal-medium"_L1 },
+    { "printer_4"_L1, "signal-high"_L1 },
+    { "printer_5"_L1, "signal"_L1 },
 };
 
 QString fileOf(const QString &name)
