@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>间隔长度超出限定</source>
-        <translation>Gap length out of range</translation>
+        <translation>The gap length is out of range</translation>
     </message>
     <message>
         <source>旗型标签</source>
@@ -311,7 +311,7 @@ Please check it!</translation>
     </message>
     <message>
         <source>随打印机设置</source>
-        <translation>Printer's setting</translation>
+        <translation>Printer's own setting</translation>
     </message>
     <message>
         <source>1（最淡）</source>
@@ -1012,50 +1012,6 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>%d pages</translation>
     </message>
     <message>
-        <source>随打印机设置</source>
-        <translation>Printer's own setting</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1 (lightest)</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4 (light)</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6 (normal)</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10 (dark)</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15 (darkest)</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1 (slowest)</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2 (slow)</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3 (normal)</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4 (fast)</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5 (fastest)</translation>
-    </message>
-    <message>
         <source>自动模式</source>
         <translation>Automatic</translation>
     </message>
@@ -1172,38 +1128,6 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Unknown printer</translation>
     </message>
     <message>
-        <source>打印浓度</source>
-        <translation>Darkness</translation>
-    </message>
-    <message>
-        <source>打印速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>纸张间隔</source>
-        <translation>Paper</translation>
-    </message>
-    <message>
-        <source>连续纸</source>
-        <translation>Continuous</translation>
-    </message>
-    <message>
-        <source>定位孔</source>
-        <translation>Holes</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Gaps</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
         <source>自动出纸</source>
         <translation>Automatic paper out</translation>
     </message>
@@ -1222,22 +1146,6 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>更多打印机信息</source>
         <translation>Printer diagnostics</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>Range: %.f to %.f, in millimetres</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>Enter the gap length</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>The gap length is out of range</translation>
     </message>
     <message>
         <source>量产日期</source>

@@ -1,5 +1,6 @@
 #include "ElementPanel.h"
 #include "base/foundation/FilePath.h"
+#include "base/ui/QxCamera.h"
 #include "document/elements/KsImage.h"
 #include "document/elements/KsLine.h"
 #include "document/elements/KsLogo.h"
@@ -7,7 +8,9 @@
 #include "document/elements/KsRectangle.h"
 #include "document/elements/KsTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QThreadPool>
 
 #include <gmock/gmock.h>
@@ -133,6 +136,36 @@ TEST_F(ShapeSections, AChosenLogoIsStoredBesideTheLabelBeforeItIsNamed)
     EXPECT_FALSE(driver.hud().shown);
     EXPECT_TRUE(undoOnlyStep());
     EXPECT_EQ(logo->content(), before);
+}
+
+TEST_F(ShapeSections, APhotoGoesToThePicturesSelectedWhenItWasChosen)
+{
+    show();
+    auto *first = insert<KsImage>(KsClassType::Image);
+    auto *second = insert<KsImage>(KsClassType::Image);
+    auto *other = insert<KsImage>(KsClassType::Image);
+    const QString otherContent = other->content();
+    select({ first, second });
+    const QString picked = QDir::temp().filePath(u"kesto-photo.jpg"_s);
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picked));
+
+    click(rowTitled(u"图片文件"_s));
+    QFileDialog *dialog = QxCamera::currentDialog();
+    ASSERT_TRUE(dialog);
+    Q_EMIT dialog->fileSelected(picked);
+    dialog->close();
+    driver.settle();
+    // The user moves on while the picture is being stored.
+    select({ other });
+    storeDone();
+    EXPECT_EQ(first->content(), label->fileName() + u".1.jpg"_s);
+    EXPECT_EQ(second->content(), first->content());
+    EXPECT_EQ(other->content(), otherContent);
+    EXPECT_TRUE(undoOnlyStep());
+    EXPECT_NE(first->content(), label->fileName() + u".1.jpg"_s);
+    QFile::remove(picked);
 }
 
 TEST_F(ShapeSections, LineAndRectangleBoundsComeFromTheirFrames)
