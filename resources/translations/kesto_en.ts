@@ -80,14 +80,6 @@
         <translation>Move down</translation>
     </message>
     <message>
-        <source>%.2f 毫米</source>
-        <translation>%.2f mm</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>Range: %.f to %.f, in millimetres</translation>
-    </message>
-    <message>
         <source>标签属性</source>
         <translation>Label</translation>
     </message>

@@ -80,14 +80,6 @@
         <translation>下移</translation>
     </message>
     <message>
-        <source>%.2f 毫米</source>
-        <translation>%.2f 毫米</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>範圍：%.f～%.f，單位：毫米</translation>
-    </message>
-    <message>
         <source>标签属性</source>
         <translation>標籤屬性</translation>
     </message>
@@ -134,42 +126,6 @@
     <message>
         <source>打印方向</source>
         <translation>列印方向</translation>
-    </message>
-    <message>
-        <source>纸张间隔</source>
-        <translation>紙張間隔</translation>
-    </message>
-    <message>
-        <source>连续纸</source>
-        <translation>連續紙</translation>
-    </message>
-    <message>
-        <source>定位孔</source>
-        <translation>定位孔</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>間隙紙</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>黑標紙</translation>
-    </message>
-    <message>
-        <source>间隔长度</source>
-        <translation>間隔長度</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>紙張間隔長度</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>請輸入紙張間隔長度</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>間隔長度超出限定</translation>
     </message>
     <message>
         <source>旗型标签</source>
@@ -300,58 +256,6 @@
     <message>
         <source>打印参数</source>
         <translation>列印參數</translation>
-    </message>
-    <message>
-        <source>打印浓度</source>
-        <translation>列印濃度</translation>
-    </message>
-    <message>
-        <source>打印速度</source>
-        <translation>列印速度</translation>
-    </message>
-    <message>
-        <source>随打印机设置</source>
-        <translation>隨印表機設定</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1（最淡）</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4（較淡）</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6（正常）</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10（較濃）</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15（最濃）</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1（最慢）</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2（較慢）</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3（正常）</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4（較快）</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5（最快）</translation>
     </message>
     <message>
         <source>水平方向偏移</source>

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QListView>
+
+// QtTest declares its key events only where these say that the modules are linked.
+#define QT_GUI_LIB
+#define QT_WIDGETS_LIB
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -19,6 +23,15 @@ namespace {
 class LabelData : public PanelTest
 {
 protected:
+    // Types the path into the dialog's file name field and presses Enter.
+    static void choose(QFileDialog *dialog, const QString &path)
+    {
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        ASSERT_TRUE(name);
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
     // A workbook of three sheets whose second has no name, bound to the label at the sheet.
     void bindWorkbook(int sheet)
     {
@@ -112,9 +125,7 @@ TEST_F(LabelData, AChosenPictureBecomesTheBackgroundOnceItIsStored)
     click(u"row2_1_button1"_s);
     QFileDialog *dialog = QxCamera::currentDialog();
     ASSERT_TRUE(dialog);
-    // The user's choice, as the dialog reports it.
-    Q_EMIT dialog->fileSelected(picked);
-    dialog->close();
+    choose(dialog, picked);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !label->background().isEmpty(); }, 5000));
     driver.settle();
     EXPECT_EQ(label->background(), label->fileName() + u".1.png"_s);
@@ -134,9 +145,7 @@ TEST_F(LabelData, AFileThatIsNoPictureChangesNothing)
     click(u"row2_1_button1"_s);
     QFileDialog *dialog = QxCamera::currentDialog();
     ASSERT_TRUE(dialog);
-    // The user's choice, as the dialog reports it.
-    Q_EMIT dialog->fileSelected(picked);
-    dialog->close();
+    choose(dialog, picked);
     driver.settle();
     EXPECT_EQ(driver.hud().text, u"选择的图片不存在！\n请检查！"_s);
     EXPECT_EQ(label->background(), QString());

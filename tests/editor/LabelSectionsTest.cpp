@@ -89,6 +89,7 @@ TEST_F(LabelSections, TypedValuesAreKeptWithinTheirBounds)
         QString toast;
     } cases[] = {
         { u"标签宽度"_s, u"500"_s, u"labelWidth"_s, 300, u"宽度超出限定"_s },
+        { u"标签宽度"_s, u"301"_s, u"labelWidth"_s, 300, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"0.5"_s, u"labelWidth"_s, 1, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"abc"_s, u"labelWidth"_s, 1, u"宽度超出限定"_s },
         { u"标签宽度"_s, u"55.5"_s, u"labelWidth"_s, 55.5, QString() },
@@ -130,18 +131,21 @@ TEST_F(LabelSections, GapAndTailLengthsAreBoundByWhatTheLabelIsWhenTheyAreGiven)
 
 TEST_F(LabelSections, ANameIsWrittenOnlyWhenItIsNewAndFree)
 {
-    host.takenNames = { u"库存"_s };
+    KsLabel stock(u"库存"_s, 50, 30, 0u, 0);
+    ASSERT_TRUE(stock.saveInfoByCreatingFile());
     show();
     const QString row = rowTitled(u"标签名称"_s);
     enter(row, QString());
     EXPECT_EQ(driver.toast(), u"标签名称不能为空！"_s);
     enter(row, u"库存"_s);
+    EXPECT_EQ(driver.toast(), u"已存在同名标签！"_s) << "the library's own message";
     enter(row, u"新建标签_1"_s);
     EXPECT_EQ(label->labelName(), u"新建标签_1"_s);
     EXPECT_FALSE(QxUndo::canUndo()) << "neither a taken nor the same name is an edit";
     enter(row, u"价格"_s);
     EXPECT_EQ(label->labelName(), u"价格"_s);
     EXPECT_EQ(rowText(panel->cellAt(0, 0)), u"标签名称 | 价格"_s);
+    stock.removeUsingFiles();
 }
 
 TEST_F(LabelSections, SteppersNameTheSettingAndStopAtTheLast)
@@ -179,4 +183,18 @@ TEST_F(LabelSections, TheDataButtonsAskTheHostOrUnbind)
     click(rowTitled(u"Excel数据"_s).replace(u"_0"_s, u"_1"_s) + u"_button1"_s);
     driver.settle();
     EXPECT_THAT(host.actions, ElementsAre(u"labelDataFile"_s));
+}
+
+TEST_F(LabelSections, AnAlertThatOutlivesItsLabelWritesNothing)
+{
+    show();
+    click(rowTitled(u"标签宽度"_s));
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().fields, QStringList { u"40"_s }) << "the width without trailing zeros";
+    EXPECT_EQ(driver.alert().message, u"范围：1～300，单位：毫米"_s);
+    label->clean();
+    label.reset();
+    driver.pressAlertButton(u"确定"_s);
+    driver.settle();
+    EXPECT_FALSE(QxUndo::canUndo());
 }

@@ -45,7 +45,6 @@ public:
     void didEditContentTypeDataFile() override { }
     void didEditContentDataColumn() override { }
     void didEditLabelTypeDataFile() override { }
-    bool hasLocalLabelWithLabelName(const QString &) override { return false; }
     QWidget *hostWidget() override { return nullptr; }
 };
 
@@ -121,6 +120,17 @@ std::unique_ptr<KsLabel> labelWith(const QList<KsClassType> &kinds)
     return label;
 }
 
+std::shared_ptr<KsCellFunction> rowTitled(const KsEditLabelPropertyViewController &panel, const QString &title)
+{
+    for (const KsFunctionTree &section : panel.sections()) {
+        for (const auto &row : section.children()) {
+            if (row->title == title)
+                return row;
+        }
+    }
+    return nullptr;
+}
+
 int pictures(const QString &folder, int width)
 {
     QDir().mkpath(folder);
@@ -149,6 +159,15 @@ int pictures(const QString &folder, int width)
             std::fprintf(stderr, "kesto-panel-sheet: cannot write %s\n", qPrintable(file));
             return 1;
         }
+    }
+    // The value alert of the width, over the whole window.
+    Shown shown(width, newLabel(), true);
+    rowTitled(*shown.panel, QxLanguage::stringForKey(u"标签宽度"_s, u"KsCommon"_s))->editCellBlock();
+    Shown::settle();
+    const QString file = QDir(folder).filePath(u"alert-width.png"_s);
+    if (!shown.window.grab().save(file)) {
+        std::fprintf(stderr, "kesto-panel-sheet: cannot write %s\n", qPrintable(file));
+        return 1;
     }
     return 0;
 }
@@ -182,17 +201,6 @@ template<typename Use> Times timeEdits(Shown &shown, int edits, Use use)
     return times;
 }
 
-std::shared_ptr<KsCellFunction> rowTitled(const KsEditLabelPropertyViewController &panel, const QString &title)
-{
-    for (const KsFunctionTree &section : panel.sections()) {
-        for (const auto &row : section.children()) {
-            if (row->title == title)
-                return row;
-        }
-    }
-    return nullptr;
-}
-
 int timing(int edits)
 {
     QList<KsClassType> fifty;
@@ -203,10 +211,12 @@ int timing(int edits)
         label->deselectAllChildren();
         Shown shown(820, std::move(label), true);
         timeEdits(shown, edits, [&](int i) {
-            rowTitled(*shown.panel, u"打印浓度"_s)->editSteppeBlock(i % 2 ? 0 : 1);
+            rowTitled(*shown.panel, QxLanguage::stringForKey(u"打印浓度"_s, u"KsCommon"_s))
+                ->editSteppeBlock(i % 2 ? 0 : 1);
         }).report("darkness step, label of 50 elements");
         timeEdits(shown, edits, [&](int i) {
-            rowTitled(*shown.panel, u"纸张间隔"_s)->editSegmenBlock(i % 2 ? 0 : 2);
+            rowTitled(*shown.panel, QxLanguage::stringForKey(u"纸张间隔"_s, u"KsCommon"_s))
+                ->editSegmenBlock(i % 2 ? 0 : 2);
         }).report("paper kind (adds and drops a row)");
     }
     {

@@ -24,7 +24,7 @@ struct KsPanelBuild
     QList<KsFunctionTree> &sections;
 
     // Appends a new section with the title (already translated) and an optional footer, and answers it so
-    // that the builder appends its rows.
+    // that the builder appends its rows; the answer is good until the next section is added.
     KsFunctionTree &addSection(const QString &title, const QVariant &footer = {});
 };
 

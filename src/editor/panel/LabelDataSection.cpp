@@ -43,6 +43,17 @@ void editLabelDataSheet(const Label &label)
     });
 }
 
+// A workbook that could not be read says so, rather than showing an empty sheet name as if it were bound.
+QString boundSheetName(const KsLabel &label)
+{
+    const QxExcel *excel = label.excel();
+    if (excel && excel->isLoading())
+        return QString();
+    if (!excel || excel->sheetCount() == 0)
+        return text(u"无法读取数据文件！"_s);
+    return excel->sheetNameWithSheetIndex(label.dataSheet());
+}
+
 } // namespace
 
 void KsLabelSections::labelDataSection(KsPanelBuild &build)
@@ -68,13 +79,7 @@ void KsLabelSections::labelDataSection(KsPanelBuild &build)
         }));
     if (!bound)
         return;
-    // A workbook that could not be read says so instead of showing an empty sheet name.
-    const QxExcel *excel = label->excel();
-    const bool unreadable = !excel || (!excel->isLoading() && excel->sheetCount() == 0);
-    const QString sheetName = unreadable ? text(u"无法读取数据文件！"_s)
-        : excel->isLoading()             ? QString()
-                                         : excel->sheetNameWithSheetIndex(label->dataSheet());
-    rows.append(KsCellFunction::functionWithTitleValueEditCell(text(u"数据页名"_s), sheetName, [label] {
+    rows.append(KsCellFunction::functionWithTitleValueEditCell(text(u"数据页名"_s), boundSheetName(*label), [label] {
         if (label)
             editLabelDataSheet(label);
     }));
