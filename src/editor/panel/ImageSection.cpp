@@ -10,6 +10,7 @@
 #include "editor/panel/ElementSectionBuilders.h"
 #include "editor/panel/ElementValueLimits.h"
 #include "editor/panel/KsElementChoosers.h"
+#include "services/KsBaseHelper.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -57,11 +58,16 @@ void editImageName(const ElementEdits::Panel &panel)
 {
     if (!panel)
         return;
-    QWidget *parent = panel->host() ? panel->host()->hostWidget() : panel.data();
-    QxCamera::showCameraInViewController(parent, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
-        [panel](const QImage &image, const QString &fileName, double fileSize) {
-            storePicture(panel, image, fileName, fileSize);
-        });
+    // Without access the check explains itself.
+    KsBaseHelper::checkPhotoInViewController(panel, [panel](bool granted) {
+        if (!granted || !panel)
+            return;
+        QWidget *parent = panel->host() && panel->host()->hostWidget() ? panel->host()->hostWidget() : panel.data();
+        QxCamera::showCameraInViewController(parent, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
+            [panel](const QImage &image, const QString &fileName, double fileSize) {
+                storePicture(panel, image, fileName, fileSize);
+            });
+    });
 }
 
 void editLogoName(const ElementEdits::Panel &panel)
