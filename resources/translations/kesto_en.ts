@@ -1092,6 +1092,112 @@ negative upwards, positive downwards</translation>
         <translation>Align bottom</translation>
     </message>
     <message>
+        <source>打印份数</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>Printing finished</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>Printing cancelled</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>Printing: %d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>Some of the chosen rows were printed before. Print them again?</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>Enter the number of pages to print from the current page on
+(for example: on page 4, 3 pages print pages 4, 5 and 6)</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>Enter the number of copies, from 1 to %d</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>Choose rows</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>Choose a column</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>Choose a column and enter a keyword</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>Choose the rows to print</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>The copies of the first row apply to every row; each row's copies can also be set on their own.</translation>
+    </message>
+    <message>
         <source>yyyy年MM月dd日</source>
         <translation>MMM d, yyyy</translation>
     </message>
@@ -1264,10 +1370,6 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>2.0倍</source>
         <translation>2.0×</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Custom</translation>
     </message>
     <message>
         <source>自动换行</source>

@@ -1092,6 +1092,112 @@
         <translation>下对齐</translation>
     </message>
     <message>
+        <source>打印份数</source>
+        <translation>打印份数</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>自动分页</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>打印完成</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>打印取消</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>正在打印：%d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>请输入打印页数</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>输入打印份数，最少1份，最多%d份</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>请输入打印份数</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>选择数据</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>选择筛选列</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>请选择筛选条件并输入关键字</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>请选择要打印的行</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</translation>
+    </message>
+    <message>
         <source>yyyy年MM月dd日</source>
         <translation>yyyy年MM月dd日</translation>
     </message>
@@ -1264,10 +1370,6 @@
     <message>
         <source>2.0倍</source>
         <translation>2.0倍</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>自定义</translation>
     </message>
     <message>
         <source>自动换行</source>

@@ -1,7 +1,11 @@
 #include "app/KsAppRoutes.h"
 
+#include "document/label/KsLabel.h"
+#include "document/view/KsLabelEditor.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsOpenURLHelper.h"
+#include "printing/job/KsPrintLabelHelper.h"
+#include "printing/job/KsSelectDataViewController.h"
 #include "printing/printers/KsPrinterViewController.h"
 
 #include <QHash>
@@ -36,6 +40,22 @@ void KsAppRoutes::installBuiltWays()
         const ScreenMaker make = screenMakers().value(identifier);
         return make ? make() : nullptr;
     };
+    routes.showPrintLabel
+        = [](QxBaseViewController *screen, const std::shared_ptr<KsLabel> &label, bool needSaveSetting) {
+              KsPrintLabelHelper::showInViewController(screen, label.get(), needSaveSetting);
+          };
+    routes.showPrintImage = [](QxBaseViewController *screen, const QImage &image, uint gapType, int gapLength,
+                                uint printDarkness, uint printSpeed) {
+        KsPrintLabelHelper::showInViewController(screen, image, gapType, gapLength, printDarkness, printSpeed);
+    };
+    routes.dismissPrintLabel = [] { KsPrintLabelHelper::dismiss(); };
+    KsLabelEditor::setSelectDataScreenFactory([](KsLabel *label, std::function<void(int page)> didSelectPage) {
+        auto *select = new KsSelectDataViewController;
+        select->setLabel(label);
+        select->setMaxSelectCount(1);
+        select->didSelectedDataRowHandler(std::move(didSelectPage), {});
+        return select;
+    });
     routes.hasLibraryLabels
         = [] { return !KsLabelHelper::localLabels().isEmpty() || !KsLabelHelper::cloudLabels().isEmpty(); };
     routes.selectLabelWithFileName = [](const QString &fileName, std::function<void()> completion) {
