@@ -288,6 +288,52 @@ cannot be edited</translation>
     <message>
         <source>纸张间隔</source>
         <translation>Paper</translation>
+        <source>标签预览</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>点击新建标签</source>
+        <translation>Click to create a label</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>输入直接跳转到第几页</source>
+        <translation>Enter the page to go to</translation>
+    </message>
+    <message>
+        <source>请输入页数</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>直接输入页数</source>
+        <translation>Enter a page number</translation>
+    </message>
+    <message>
+        <source>通过条件筛选</source>
+        <translation>Find by a filter</translation>
+    </message>
+    <message>
+        <source>进入多选模式</source>
+        <translation>Multiple selection on</translation>
+    </message>
+    <message>
+        <source>进入单选模式</source>
+        <translation>Single selection on</translation>
+    </message>
+    <message>
+        <source>旋转方向：%d | 纸张类型：%@</source>
+        <translation>Rotation: %d | Paper: %@</translation>
     </message>
     <message>
         <source>连续纸</source>
@@ -416,6 +462,175 @@ cannot be edited</translation>
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>Enter the password of the network this computer is connected to</translation>
+        <translation>Holed</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Gapped</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Black mark</translation>
+    </message>
+    <message>
+        <source>Logo列表</source>
+        <translation>Logos</translation>
+    </message>
+    <message>
+        <source>再次打印</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>删除7天以前的打印记录</source>
+        <translation>Delete the records older than 7 days</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>图片保存失败！</source>
+        <translation>The picture could not be saved!</translation>
+    </message>
+    <message>
+        <source>多语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Size: </translation>
+    </message>
+    <message>
+        <source>字体管理</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>已绑定当前标签！</source>
+        <translation>Bound to the current label!</translation>
+    </message>
+    <message>
+        <source>打印历史</source>
+        <translation>Print history</translation>
+    </message>
+    <message>
+        <source>打印图片不存在！</source>
+        <translation>The printed picture is missing!</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>打开标签</source>
+        <translation>Open label</translation>
+    </message>
+    <message>
+        <source>数据文件无法读取，标签保持原来的绑定</source>
+        <translation>The data file cannot be read; the label keeps its binding</translation>
+    </message>
+    <message>
+        <source>新建或选择标签</source>
+        <translation>New or choose a label</translation>
+    </message>
+    <message>
+        <source>方向：</source>
+        <translation>Rotation: </translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>未知打印机</source>
+        <translation>Unknown printer</translation>
+    </message>
+    <message>
+        <source>未连接打印机</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>标签保存失败！</source>
+        <translation>The label could not be saved!</translation>
+    </message>
+    <message>
+        <source>清理历史</source>
+        <translation>Clean up</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>纸张间隔：</source>
+        <translation>Paper: </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>评价与反馈</source>
+        <translation>Rate and feedback</translation>
+    </message>
+    <message>
+        <source>跟随系统语言</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message>
+        <source>不旋转</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>顺时针旋转90度</source>
+        <translation>90° clockwise</translation>
+    </message>
+    <message>
+        <source>顺时针旋转180度</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>逆时针旋转90度</source>
+        <translation>90° counter-clockwise</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>新建标签</source>
+        <translation>New label</translation>
+    </message>
+    <message>
+        <source>打印标签</source>
+        <translation>Print label</translation>
+    </message>
+    <message>
+        <source>标签模板</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,7 @@
+#include "app/KsAppRoutes.h"
+
+KsAppRoutes &KsAppRoutes::shared()
+{
+    static KsAppRoutes routes;
+    return routes;
+}
