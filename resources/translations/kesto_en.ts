@@ -80,6 +80,416 @@
         <translation>Move down</translation>
     </message>
     <message>
+        <source>%.2f 毫米</source>
+        <translation>%.2f mm</translation>
+    </message>
+    <message>
+        <source>范围：%.f～%.f，单位：毫米</source>
+        <translation>Range: %.f to %.f, in millimetres</translation>
+    </message>
+    <message>
+        <source>标签属性</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Label name</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>请输入标签名称</source>
+        <translation>Enter a label name</translation>
+    </message>
+    <message>
+        <source>标签名称不能为空！</source>
+        <translation>The label name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>标签宽度</source>
+        <translation>Label width</translation>
+    </message>
+    <message>
+        <source>请输入标签宽度</source>
+        <translation>Enter the label width</translation>
+    </message>
+    <message>
+        <source>宽度超出限定</source>
+        <translation>Width out of range</translation>
+    </message>
+    <message>
+        <source>标签高度</source>
+        <translation>Label height</translation>
+    </message>
+    <message>
+        <source>请输入标签高度</source>
+        <translation>Enter the label height</translation>
+    </message>
+    <message>
+        <source>高度超出限定</source>
+        <translation>Height out of range</translation>
+    </message>
+    <message>
+        <source>打印方向</source>
+        <translation>Print direction</translation>
+    </message>
+    <message>
+        <source>纸张间隔</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>连续纸</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>定位孔</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>黑标纸</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>间隔长度</source>
+        <translation>Gap length</translation>
+    </message>
+    <message>
+        <source>纸张间隔长度</source>
+        <translation>Gap length</translation>
+    </message>
+    <message>
+        <source>请输入纸张间隔长度</source>
+        <translation>Enter the gap length</translation>
+    </message>
+    <message>
+        <source>间隔长度超出限定</source>
+        <translation>Gap length out of range</translation>
+    </message>
+    <message>
+        <source>旗型标签</source>
+        <translation>Flag label</translation>
+    </message>
+    <message>
+        <source>旗型编辑区域</source>
+        <translation>Flag label area</translation>
+    </message>
+    <message>
+        <source>镜像模式</source>
+        <translation>Mirror mode</translation>
+    </message>
+    <message>
+        <source>尾巴朝向</source>
+        <translation>Tail direction</translation>
+    </message>
+    <message>
+        <source>朝上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>朝下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>朝左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>朝右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>尾巴长度</source>
+        <translation>Tail length</translation>
+    </message>
+    <message>
+        <source>旗型尾巴长度</source>
+        <translation>Flag tail length</translation>
+    </message>
+    <message>
+        <source>单位：毫米</source>
+        <translation>In millimetres</translation>
+    </message>
+    <message>
+        <source>请输入旗型尾巴长度</source>
+        <translation>Enter the tail length</translation>
+    </message>
+    <message>
+        <source>背景图片</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>没有绑定背景图片</source>
+        <translation>No background picture</translation>
+    </message>
+    <message>
+        <source>更换图片</source>
+        <translation>Change picture</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message>
+        <source>清除背景</source>
+        <translation>Remove background</translation>
+    </message>
+    <message>
+        <source>选择的图片不存在！
+请检查！</source>
+        <translation>The chosen picture does not exist!
+Please check it!</translation>
+    </message>
+    <message>
+        <source>图片保存失败！</source>
+        <translation>The picture could not be saved!</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>数据内容</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Excel数据</source>
+        <translation>Spreadsheet</translation>
+    </message>
+    <message>
+        <source>没有绑定数据文件</source>
+        <translation>No data file</translation>
+    </message>
+    <message>
+        <source>更换文件</source>
+        <translation>Change file</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>清除数据</source>
+        <translation>Remove data</translation>
+    </message>
+    <message>
+        <source>数据页名</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>打印重复行提醒</source>
+        <translation>Remind of printed rows</translation>
+    </message>
+    <message>
+        <source>选择数据页</source>
+        <translation>Choose a sheet</translation>
+    </message>
+    <message>
+        <source>无法读取数据文件！</source>
+        <translation>The data file cannot be read!</translation>
+    </message>
+    <message>
+        <source>打印参数</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>打印浓度</source>
+        <translation>Darkness</translation>
+    </message>
+    <message>
+        <source>打印速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>随打印机设置</source>
+        <translation>Printer's setting</translation>
+    </message>
+    <message>
+        <source>1（最淡）</source>
+        <translation>1 (lightest)</translation>
+    </message>
+    <message>
+        <source>4（较淡）</source>
+        <translation>4 (light)</translation>
+    </message>
+    <message>
+        <source>6（正常）</source>
+        <translation>6 (normal)</translation>
+    </message>
+    <message>
+        <source>10（较浓）</source>
+        <translation>10 (dark)</translation>
+    </message>
+    <message>
+        <source>15（最浓）</source>
+        <translation>15 (darkest)</translation>
+    </message>
+    <message>
+        <source>1（最慢）</source>
+        <translation>1 (slowest)</translation>
+    </message>
+    <message>
+        <source>2（较慢）</source>
+        <translation>2 (slow)</translation>
+    </message>
+    <message>
+        <source>3（正常）</source>
+        <translation>3 (normal)</translation>
+    </message>
+    <message>
+        <source>4（较快）</source>
+        <translation>4 (fast)</translation>
+    </message>
+    <message>
+        <source>5（最快）</source>
+        <translation>5 (fastest)</translation>
+    </message>
+    <message>
+        <source>水平方向偏移</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>单位：毫米
+负数为向左偏移，正数为向右偏移</source>
+        <translation>In millimetres
+negative to the left, positive to the right</translation>
+    </message>
+    <message>
+        <source>请输入水平方向偏移</source>
+        <translation>Enter the horizontal offset</translation>
+    </message>
+    <message>
+        <source>垂直方向偏移</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>单位：毫米
+负数为向上偏移，正数为向下偏移</source>
+        <translation>In millimetres
+negative upwards, positive downwards</translation>
+    </message>
+    <message>
+        <source>请输入垂直方向偏移</source>
+        <translation>Enter the vertical offset</translation>
+    </message>
+    <message>
+        <source>其它参数</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>锁定标签</source>
+        <translation>Lock label</translation>
+    </message>
+    <message>
+        <source>位置微调</source>
+        <translation>Nudge</translation>
+    </message>
+    <message>
+        <source>左上角位置</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右下角位置</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>详细</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>位置-左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>位置-上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>位置-宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>位置-高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>到标签左边界的距离</source>
+        <translation>Distance from the left edge</translation>
+    </message>
+    <message>
+        <source>到标签顶部边界的距离</source>
+        <translation>Distance from the top edge</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Enter a value</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>水平位置居中</source>
+        <translation>Centre across</translation>
+    </message>
+    <message>
+        <source>垂直位置居中</source>
+        <translation>Centre down</translation>
+    </message>
+    <message>
+        <source>相同水平间距</source>
+        <translation>Same gaps across</translation>
+    </message>
+    <message>
+        <source>相同垂直间距</source>
+        <translation>Same gaps down</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>水平中齐</source>
+        <translation>Align centres</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>上对齐</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>垂直中齐</source>
+        <translation>Align middles</translation>
+    </message>
+    <message>
+        <source>下对齐</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
         <source>尾巴区域
 不能编辑</source>
         <translation>Tail area
