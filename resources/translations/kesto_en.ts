@@ -80,14 +80,6 @@
         <translation>Move down</translation>
     </message>
     <message>
-        <source>%.2f 毫米</source>
-        <translation>%.2f mm</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>Range: %.f to %.f, in millimetres</translation>
-    </message>
-    <message>
         <source>标签属性</source>
         <translation>Label</translation>
     </message>
@@ -169,7 +161,7 @@
     </message>
     <message>
         <source>间隔长度超出限定</source>
-        <translation>Gap length out of range</translation>
+        <translation>The gap length is out of range</translation>
     </message>
     <message>
         <source>旗型标签</source>
@@ -311,7 +303,7 @@ Please check it!</translation>
     </message>
     <message>
         <source>随打印机设置</source>
-        <translation>Printer's setting</translation>
+        <translation>Printer's own setting</translation>
     </message>
     <message>
         <source>1（最淡）</source>
@@ -508,6 +500,490 @@ cannot be edited</translation>
         <translation>The label is unlocked</translation>
     </message>
     <message>
+        <source>yyyy年MM月dd日</source>
+        <translation>MMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>yyyy年MM月</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MM月dd日</source>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy-MM</source>
+        <translation>yyyy-MM</translation>
+    </message>
+    <message>
+        <source>MM-dd</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM</source>
+        <translation>yyyy/MM</translation>
+    </message>
+    <message>
+        <source>MM/dd</source>
+        <translation>MM/dd</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation>MM-dd-yyyy</translation>
+    </message>
+    <message>
+        <source>dd-MM-yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>日期偏移</source>
+        <translation>Date offset</translation>
+    </message>
+    <message>
+        <source>范围：-9999～9999，单位：天</source>
+        <translation>Range: -9999 to 9999, in days</translation>
+    </message>
+    <message>
+        <source>请输入日期偏移</source>
+        <translation>Enter the date offset</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>时间格式</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation> d</translation>
+    </message>
+    <message>
+        <source>当前内容为空，或不存在可以递变的内容！</source>
+        <translation>The content is empty or has no number that can count up or down.</translation>
+    </message>
+    <message>
+        <source>变化量</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>数据内容中的数字将按照此数值进行递变
+正数表示递增，负数表示递减</source>
+        <translation>The number in the content changes by this step on each page.
+A positive step counts up, a negative one counts down.</translation>
+    </message>
+    <message>
+        <source>请输入变化量</source>
+        <translation>Enter the step</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>Content source</translation>
+    </message>
+    <message>
+        <source>手工输入</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>当前内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>数据列名</source>
+        <translation>Data column</translation>
+    </message>
+    <message>
+        <source>单元格</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>选中所属表格</source>
+        <translation>Select the table</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>Merge cells</translation>
+    </message>
+    <message>
+        <source>拆分单元格</source>
+        <translation>Split cells</translation>
+    </message>
+    <message>
+        <source>字间距</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>请输入字间距</source>
+        <translation>Enter the letter spacing</translation>
+    </message>
+    <message>
+        <source>行间距</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>请输入行间距</source>
+        <translation>Enter the line spacing</translation>
+    </message>
+    <message>
+        <source>关闭“自动计算高度”后，如果设置的高度过低，为了适应高度，文字将会缩小显示效果。</source>
+        <translation>With "Fit height to text" off, text in a box that is too low is drawn smaller to fit.</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>1.0倍</source>
+        <translation>1.0×</translation>
+    </message>
+    <message>
+        <source>1.2倍</source>
+        <translation>1.2×</translation>
+    </message>
+    <message>
+        <source>1.5倍</source>
+        <translation>1.5×</translation>
+    </message>
+    <message>
+        <source>2.0倍</source>
+        <translation>2.0×</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Wrap lines</translation>
+    </message>
+    <message>
+        <source>自动计算高度</source>
+        <translation>Fit height to text</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>编码模式</source>
+        <translation>Symbology</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>文字位置</source>
+        <translation>Text position</translation>
+    </message>
+    <message>
+        <source>无文字</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>条码上方</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>条码下方</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>显示起始/终止符</source>
+        <translation>Show start and stop characters</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字体名称</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>文字水平对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>居左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>居右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>文字垂直对齐</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>居上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>居下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>空白区域</source>
+        <translation>Quiet zone</translation>
+    </message>
+    <message>
+        <source>纠错级别</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Quartile</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>颜色阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>范围：0～255</source>
+        <translation>Range: 0 to 255</translation>
+    </message>
+    <message>
+        <source>请输入颜色阈值</source>
+        <translation>Enter the threshold</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>图片 和 Logo</source>
+        <translation>Pictures and logos</translation>
+    </message>
+    <message>
+        <source>Logo文件</source>
+        <translation>Logo file</translation>
+    </message>
+    <message>
+        <source>颜色模式</source>
+        <translation>Colour mode</translation>
+    </message>
+    <message>
+        <source>彩色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>半色调</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>平铺显示</source>
+        <translation>Stretch to fit</translation>
+    </message>
+    <message>
+        <source>虚实间隔</source>
+        <translation>Dash length</translation>
+    </message>
+    <message>
+        <source>请输入虚实间隔</source>
+        <translation>Enter the dash length</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>线条样式</source>
+        <translation>Line style</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>线条宽度</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>请输入线条宽度</source>
+        <translation>Enter the line width</translation>
+    </message>
+    <message>
+        <source>圆角半径</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>请输入圆角半径</source>
+        <translation>Enter the corner radius</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>矩形形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>内部填充</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>表格行数</source>
+        <translation>Table rows</translation>
+    </message>
+    <message>
+        <source>表格列数</source>
+        <translation>Table columns</translation>
+    </message>
+    <message>
+        <source>最少 1 行，最多 10 行</source>
+        <translation>From 1 to 10 rows</translation>
+    </message>
+    <message>
+        <source>最少 1 列，最多 10 列</source>
+        <translation>From 1 to 10 columns</translation>
+    </message>
+    <message>
+        <source>请输入表格行数</source>
+        <translation>Enter the number of rows</translation>
+    </message>
+    <message>
+        <source>请输入表格列数</source>
+        <translation>Enter the number of columns</translation>
+    </message>
+    <message>
+        <source>行高</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>列宽</source>
+        <translation>Column width</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 行的高度</source>
+        <translation>Enter the height of row %d</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 列的宽度</source>
+        <translation>Enter the width of column %d</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>%d 行</source>
+        <translation>%d</translation>
+    </message>
+    <message>
+        <source>%d 列</source>
+        <translation>%d</translation>
+    </message>
+    <message>
+        <source>第 %d 行高度</source>
+        <translation>Row %d height</translation>
+    </message>
+    <message>
+        <source>第 %d 列宽度</source>
+        <translation>Column %d width</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>参与打印</source>
+        <translation>Print this element</translation>
         <source>%.2f 毫米</source>
         <translation>%.2f mm</translation>
     </message>
@@ -526,50 +1002,6 @@ cannot be edited</translation>
     <message>
         <source>%d 页</source>
         <translation>%d pages</translation>
-    </message>
-    <message>
-        <source>随打印机设置</source>
-        <translation>Printer's own setting</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1 (lightest)</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4 (light)</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6 (normal)</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10 (dark)</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15 (darkest)</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1 (slowest)</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2 (slow)</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3 (normal)</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4 (fast)</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5 (fastest)</translation>
     </message>
     <message>
         <source>自动模式</source>
@@ -784,22 +1216,6 @@ cannot be edited</translation>
     <message>
         <source>更多打印机信息</source>
         <translation>Printer diagnostics</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>Range: %.f to %.f, in millimetres</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>Enter the gap length</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>The gap length is out of range</translation>
     </message>
     <message>
         <source>量产日期</source>
@@ -1245,6 +1661,168 @@ cannot be edited</translation>
     <message>
         <source>识别语音</source>
         <translation>Speech</translation>
+        <source>不支持的文件格式！</source>
+        <translation>This file format is not supported</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>Insert as a picture</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>Use as background</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>Delete local label</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>The label was deleted</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>The file does not exist.
+It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>已存在同名标签！</source>
+        <translation>A label of that name exists already</translation>
+    </message>
+    <message>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>The spreadsheet was copied to the Data folder.
+Bind it to the current label?</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>No printer is connected,
+so the firmware cannot be updated</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>Open local label</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>The file could not be stored</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>Use this picture as the label's background,
+or insert it into the label as a new element?</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>Labels, spreadsheets, fonts, pictures and firmware</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>The label file cannot be opened</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>Deleting the label…</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>Open the local label</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>Waiting for the printer to connect…</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>Replace the local label and open</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+Both have the same content, so you can open the local one.</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>This label has a copy in the local folder.
+The two differ: to open the cloud label, the local one is replaced; or you can open the local one as it is.</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>Allow this program to read your pictures folder on this computer</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>Connect a camera to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>Set a speech model in this computer's settings to use speech recognition</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>Connect a microphone to this computer and allow this program to use it</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>Connect this computer to a network</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>Delete this local label? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>Share label</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>Share as a label</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>Share as a picture</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>Open with another program</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>No program can open this file</translation>
     </message>
 </context>
 <context>

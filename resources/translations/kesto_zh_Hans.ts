@@ -80,14 +80,6 @@
         <translation>下移</translation>
     </message>
     <message>
-        <source>%.2f 毫米</source>
-        <translation>%.2f 毫米</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>范围：%.f～%.f，单位：毫米</translation>
-    </message>
-    <message>
         <source>标签属性</source>
         <translation>标签属性</translation>
     </message>
@@ -134,42 +126,6 @@
     <message>
         <source>打印方向</source>
         <translation>打印方向</translation>
-    </message>
-    <message>
-        <source>纸张间隔</source>
-        <translation>纸张间隔</translation>
-    </message>
-    <message>
-        <source>连续纸</source>
-        <translation>连续纸</translation>
-    </message>
-    <message>
-        <source>定位孔</source>
-        <translation>定位孔</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>间隙纸</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>黑标纸</translation>
-    </message>
-    <message>
-        <source>间隔长度</source>
-        <translation>间隔长度</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>纸张间隔长度</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>请输入纸张间隔长度</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>间隔长度超出限定</translation>
     </message>
     <message>
         <source>旗型标签</source>
@@ -300,58 +256,6 @@
     <message>
         <source>打印参数</source>
         <translation>打印参数</translation>
-    </message>
-    <message>
-        <source>打印浓度</source>
-        <translation>打印浓度</translation>
-    </message>
-    <message>
-        <source>打印速度</source>
-        <translation>打印速度</translation>
-    </message>
-    <message>
-        <source>随打印机设置</source>
-        <translation>随打印机设置</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1（最淡）</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4（较淡）</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6（正常）</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10（较浓）</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15（最浓）</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1（最慢）</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2（较慢）</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3（正常）</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4（较快）</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5（最快）</translation>
     </message>
     <message>
         <source>水平方向偏移</source>
@@ -508,6 +412,490 @@
         <translation>标签已解锁</translation>
     </message>
     <message>
+        <source>yyyy年MM月dd日</source>
+        <translation>yyyy年MM月dd日</translation>
+    </message>
+    <message>
+        <source>yyyy年MM月</source>
+        <translation>yyyy年MM月</translation>
+    </message>
+    <message>
+        <source>MM月dd日</source>
+        <translation>MM月dd日</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy-MM</source>
+        <translation>yyyy-MM</translation>
+    </message>
+    <message>
+        <source>MM-dd</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM</source>
+        <translation>yyyy/MM</translation>
+    </message>
+    <message>
+        <source>MM/dd</source>
+        <translation>MM/dd</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation>MM-dd-yyyy</translation>
+    </message>
+    <message>
+        <source>dd-MM-yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>日期偏移</source>
+        <translation>日期偏移</translation>
+    </message>
+    <message>
+        <source>范围：-9999～9999，单位：天</source>
+        <translation>范围：-9999～9999，单位：天</translation>
+    </message>
+    <message>
+        <source>请输入日期偏移</source>
+        <translation>请输入日期偏移</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>时间格式</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>当前内容为空，或不存在可以递变的内容！</source>
+        <translation>当前内容为空，或不存在可以递变的内容！</translation>
+    </message>
+    <message>
+        <source>变化量</source>
+        <translation>变化量</translation>
+    </message>
+    <message>
+        <source>数据内容中的数字将按照此数值进行递变
+正数表示递增，负数表示递减</source>
+        <translation>数据内容中的数字将按照此数值进行递变
+正数表示递增，负数表示递减</translation>
+    </message>
+    <message>
+        <source>请输入变化量</source>
+        <translation>请输入变化量</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>手工输入</source>
+        <translation>手工输入</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>当前内容</source>
+        <translation>当前内容</translation>
+    </message>
+    <message>
+        <source>数据列名</source>
+        <translation>数据列名</translation>
+    </message>
+    <message>
+        <source>单元格</source>
+        <translation>单元格</translation>
+    </message>
+    <message>
+        <source>选中所属表格</source>
+        <translation>选中所属表格</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>合并单元格</translation>
+    </message>
+    <message>
+        <source>拆分单元格</source>
+        <translation>拆分单元格</translation>
+    </message>
+    <message>
+        <source>字间距</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>请输入字间距</source>
+        <translation>请输入字间距</translation>
+    </message>
+    <message>
+        <source>行间距</source>
+        <translation>行间距</translation>
+    </message>
+    <message>
+        <source>请输入行间距</source>
+        <translation>请输入行间距</translation>
+    </message>
+    <message>
+        <source>关闭“自动计算高度”后，如果设置的高度过低，为了适应高度，文字将会缩小显示效果。</source>
+        <translation>关闭“自动计算高度”后，如果设置的高度过低，为了适应高度，文字将会缩小显示效果。</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>1.0倍</source>
+        <translation>1.0倍</translation>
+    </message>
+    <message>
+        <source>1.2倍</source>
+        <translation>1.2倍</translation>
+    </message>
+    <message>
+        <source>1.5倍</source>
+        <translation>1.5倍</translation>
+    </message>
+    <message>
+        <source>2.0倍</source>
+        <translation>2.0倍</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>自动计算高度</source>
+        <translation>自动计算高度</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>一维码</translation>
+    </message>
+    <message>
+        <source>编码模式</source>
+        <translation>编码模式</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>显示文字</translation>
+    </message>
+    <message>
+        <source>文字位置</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>无文字</source>
+        <translation>无文字</translation>
+    </message>
+    <message>
+        <source>条码上方</source>
+        <translation>条码上方</translation>
+    </message>
+    <message>
+        <source>条码下方</source>
+        <translation>条码下方</translation>
+    </message>
+    <message>
+        <source>显示起始/终止符</source>
+        <translation>显示起始/终止符</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>字体名称</source>
+        <translation>字体名称</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>文字水平对齐</source>
+        <translation>文字水平对齐</translation>
+    </message>
+    <message>
+        <source>居左</source>
+        <translation>居左</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>居右</source>
+        <translation>居右</translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>文字垂直对齐</source>
+        <translation>文字垂直对齐</translation>
+    </message>
+    <message>
+        <source>居上</source>
+        <translation>居上</translation>
+    </message>
+    <message>
+        <source>居下</source>
+        <translation>居下</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>空白区域</source>
+        <translation>空白区域</translation>
+    </message>
+    <message>
+        <source>纠错级别</source>
+        <translation>纠错级别</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>颜色阈值</source>
+        <translation>颜色阈值</translation>
+    </message>
+    <message>
+        <source>范围：0～255</source>
+        <translation>范围：0～255</translation>
+    </message>
+    <message>
+        <source>请输入颜色阈值</source>
+        <translation>请输入颜色阈值</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>图片 和 Logo</source>
+        <translation>图片 和 Logo</translation>
+    </message>
+    <message>
+        <source>Logo文件</source>
+        <translation>Logo文件</translation>
+    </message>
+    <message>
+        <source>颜色模式</source>
+        <translation>颜色模式</translation>
+    </message>
+    <message>
+        <source>彩色</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>半色调</source>
+        <translation>半色调</translation>
+    </message>
+    <message>
+        <source>平铺显示</source>
+        <translation>平铺显示</translation>
+    </message>
+    <message>
+        <source>虚实间隔</source>
+        <translation>虚实间隔</translation>
+    </message>
+    <message>
+        <source>请输入虚实间隔</source>
+        <translation>请输入虚实间隔</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>线条</translation>
+    </message>
+    <message>
+        <source>线条样式</source>
+        <translation>线条样式</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>线条宽度</source>
+        <translation>线条宽度</translation>
+    </message>
+    <message>
+        <source>请输入线条宽度</source>
+        <translation>请输入线条宽度</translation>
+    </message>
+    <message>
+        <source>圆角半径</source>
+        <translation>圆角半径</translation>
+    </message>
+    <message>
+        <source>请输入圆角半径</source>
+        <translation>请输入圆角半径</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>矩形形状</source>
+        <translation>矩形形状</translation>
+    </message>
+    <message>
+        <source>内部填充</source>
+        <translation>内部填充</translation>
+    </message>
+    <message>
+        <source>表格行数</source>
+        <translation>表格行数</translation>
+    </message>
+    <message>
+        <source>表格列数</source>
+        <translation>表格列数</translation>
+    </message>
+    <message>
+        <source>最少 1 行，最多 10 行</source>
+        <translation>最少 1 行，最多 10 行</translation>
+    </message>
+    <message>
+        <source>最少 1 列，最多 10 列</source>
+        <translation>最少 1 列，最多 10 列</translation>
+    </message>
+    <message>
+        <source>请输入表格行数</source>
+        <translation>请输入表格行数</translation>
+    </message>
+    <message>
+        <source>请输入表格列数</source>
+        <translation>请输入表格列数</translation>
+    </message>
+    <message>
+        <source>行高</source>
+        <translation>行高</translation>
+    </message>
+    <message>
+        <source>列宽</source>
+        <translation>列宽</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 行的高度</source>
+        <translation>请输入第 %d 行的高度</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 列的宽度</source>
+        <translation>请输入第 %d 列的宽度</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>%d 行</source>
+        <translation>%d 行</translation>
+    </message>
+    <message>
+        <source>%d 列</source>
+        <translation>%d 列</translation>
+    </message>
+    <message>
+        <source>第 %d 行高度</source>
+        <translation>第 %d 行高度</translation>
+    </message>
+    <message>
+        <source>第 %d 列宽度</source>
+        <translation>第 %d 列宽度</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>参与打印</source>
+        <translation>参与打印</translation>
         <source>%.2f 毫米</source>
         <translation>%.2f 毫米</translation>
     </message>
@@ -526,50 +914,6 @@
     <message>
         <source>%d 页</source>
         <translation>%d 页</translation>
-    </message>
-    <message>
-        <source>随打印机设置</source>
-        <translation>随打印机设置</translation>
-    </message>
-    <message>
-        <source>1（最淡）</source>
-        <translation>1（最淡）</translation>
-    </message>
-    <message>
-        <source>4（较淡）</source>
-        <translation>4（较淡）</translation>
-    </message>
-    <message>
-        <source>6（正常）</source>
-        <translation>6（正常）</translation>
-    </message>
-    <message>
-        <source>10（较浓）</source>
-        <translation>10（较浓）</translation>
-    </message>
-    <message>
-        <source>15（最浓）</source>
-        <translation>15（最浓）</translation>
-    </message>
-    <message>
-        <source>1（最慢）</source>
-        <translation>1（最慢）</translation>
-    </message>
-    <message>
-        <source>2（较慢）</source>
-        <translation>2（较慢）</translation>
-    </message>
-    <message>
-        <source>3（正常）</source>
-        <translation>3（正常）</translation>
-    </message>
-    <message>
-        <source>4（较快）</source>
-        <translation>4（较快）</translation>
-    </message>
-    <message>
-        <source>5（最快）</source>
-        <translation>5（最快）</translation>
     </message>
     <message>
         <source>自动模式</source>
@@ -784,22 +1128,6 @@
     <message>
         <source>更多打印机信息</source>
         <translation>更多打印机信息</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>纸张间隔长度</translation>
-    </message>
-    <message>
-        <source>范围：%.f～%.f，单位：毫米</source>
-        <translation>范围：%.f～%.f，单位：毫米</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>请输入纸张间隔长度</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>间隔长度超出限定</translation>
     </message>
     <message>
         <source>量产日期</source>
@@ -1110,6 +1438,34 @@
     <message>
         <source>完成</source>
         <translation>完成</translation>
+        <source>不支持的文件格式！</source>
+        <translation>不支持的文件格式！</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>作为图片对象插入标签</source>
+        <translation>作为图片对象插入标签</translation>
+    </message>
+    <message>
+        <source>作为背景图片</source>
+        <translation>作为背景图片</translation>
+    </message>
+    <message>
+        <source>删除本地标签</source>
+        <translation>删除本地标签</translation>
+    </message>
+    <message>
+        <source>删除标签模板成功！</source>
+        <translation>删除标签模板成功！</translation>
+    </message>
+    <message>
+        <source>原文件不存在！
+可能已经被删除！</source>
+        <translation>原文件不存在！
+可能已经被删除！</translation>
     </message>
     <message>
         <source>已存在同名标签！</source>
@@ -1234,6 +1590,134 @@
     <message>
         <source>识别语音</source>
         <translation>识别语音</translation>
+        <source>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</source>
+        <translation>已经将Excel文件复制到本地Data目录下
+是否要将此文件绑定到当前标签？</translation>
+    </message>
+    <message>
+        <source>当前未连接打印机，
+不能进行固件更新！</source>
+        <translation>当前未连接打印机，
+不能进行固件更新！</translation>
+    </message>
+    <message>
+        <source>当前没有连接的打印机！</source>
+        <translation>当前没有连接的打印机！</translation>
+    </message>
+    <message>
+        <source>成功复制图片</source>
+        <translation>成功复制图片</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>打开本地标签</source>
+        <translation>打开本地标签</translation>
+    </message>
+    <message>
+        <source>文件保存失败！</source>
+        <translation>文件保存失败！</translation>
+    </message>
+    <message>
+        <source>无法读取该文件！</source>
+        <translation>无法读取该文件！</translation>
+    </message>
+    <message>
+        <source>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</source>
+        <translation>是否要将此图片作为当前标签背景？
+或者作为新对象插入到当前标签中？</translation>
+    </message>
+    <message>
+        <source>标签、表格、字体、图片和固件</source>
+        <translation>标签、表格、字体、图片和固件</translation>
+    </message>
+    <message>
+        <source>标签文件无法打开！</source>
+        <translation>标签文件无法打开！</translation>
+    </message>
+    <message>
+        <source>正在删除标签模板……</source>
+        <translation>正在删除标签模板……</translation>
+    </message>
+    <message>
+        <source>直接打开本地标签</source>
+        <translation>直接打开本地标签</translation>
+    </message>
+    <message>
+        <source>等待打印机连接……</source>
+        <translation>等待打印机连接……</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>绑定</translation>
+    </message>
+    <message>
+        <source>覆盖本地标签并打开</source>
+        <translation>覆盖本地标签并打开</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</source>
+        <translation>该标签在本地目录下有一份拷贝。
+由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。</translation>
+    </message>
+    <message>
+        <source>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</source>
+        <translation>该标签在本地目录下有一份拷贝。
+由于两张标签的内容不同，如要打开云目录标签，则需覆盖本地目录下的标签；或者您也可以直接打开当前本地目录下的标签。</translation>
+    </message>
+    <message>
+        <source>请在本电脑上允许本程序读取图片文件夹</source>
+        <translation>请在本电脑上允许本程序读取图片文件夹</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接相机，并允许本程序使用它</source>
+        <translation>请在本电脑上连接相机，并允许本程序使用它</translation>
+    </message>
+    <message>
+        <source>请在本电脑的设置文件中指定语音识别模型</source>
+        <translation>请在本电脑的设置文件中指定语音识别模型</translation>
+    </message>
+    <message>
+        <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
+        <translation>请在本电脑上连接麦克风，并允许本程序使用它</translation>
+    </message>
+    <message>
+        <source>请将本电脑连接到网络</source>
+        <translation>请将本电脑连接到网络</translation>
+    </message>
+    <message>
+        <source>请确认是否删除本地标签？此操作不可恢复！</source>
+        <translation>请确认是否删除本地标签？此操作不可恢复！</translation>
+    </message>
+    <message>
+        <source>分享标签</source>
+        <translation>分享标签</translation>
+    </message>
+    <message>
+        <source>作为“标签”分享</source>
+        <translation>作为“标签”分享</translation>
+    </message>
+    <message>
+        <source>作为“图片”分享</source>
+        <translation>作为“图片”分享</translation>
+    </message>
+    <message>
+        <source>用其他程序打开</source>
+        <translation>用其他程序打开</translation>
+    </message>
+    <message>
+        <source>另存副本</source>
+        <translation>另存副本</translation>
+    </message>
+    <message>
+        <source>没有可以打开此文件的程序！</source>
+        <translation>没有可以打开此文件的程序！</translation>
     </message>
 </context>
 <context>

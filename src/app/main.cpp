@@ -1,10 +1,11 @@
-#include "base/foundation/QxLanguage.h"
-#include "base/ui/KsBaseViewController.h"
-#include "base/ui/QxMainWindow.h"
-#include "base/ui/QxNavigationItem.h"
+#include "app/AppDelegate.h"
+#include "app/KsInstanceChannel.h"
 #include "base/ui/QxTheme.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -14,13 +15,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KESTO_VERSION));
     QxTheme::apply(app);
 
-    const QString title = QxLanguage::stringForKey(QStringLiteral("CFBundleDisplayName"), QStringLiteral("InfoPlist"));
-    QxMainWindow window;
-    window.setWindowTitle(title);
-    auto *root = new KsBaseViewController;
-    root->setObjectName(QStringLiteral("rootScreen"));
-    root->navigationItem()->setTitle(title);
-    window.setRootViewController(root);
-    window.show();
-    return QApplication::exec();
+    const QStringList arguments = QApplication::arguments().mid(1);
+    std::unique_ptr<AppDelegate> delegate;
+    KsInstanceChannel channel;
+    channel.start(
+        arguments, QDir::currentPath(),
+        [&delegate](const QStringList &received, const QString &workingDirectory) {
+            if (delegate)
+                delegate->openArguments(received, workingDirectory);
+        },
+        [&delegate] {
+            delegate = std::make_unique<AppDelegate>();
+            delegate->didFinishLaunching({}, QDir::currentPath());
+        },
+        [] { QApplication::quit(); });
+    const int status = QApplication::exec();
+    delegate.reset();
+    return status;
 }

@@ -4,6 +4,7 @@
 #include "base/foundation/QxCache.h"
 #include "base/foundation/StringFormat.h"
 #include "document/file/FileValues.h"
+#include "services/KsBaseHelper.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -686,8 +687,7 @@ void KsConfigHelper::cleanConnectedWiFiPrinters()
 
 namespace {
 
-// The keychain service name of the app and the account of the provisioning password.
-const QString keychainServiceName = u"com.quorvex.kesto@label"_s;
+// The keychain account of the provisioning password, under the app's keychain service name.
 const QString wifiPasswordAccount = u"lastKeyinWiFiPassword"_s;
 
 // The password once read or set, for the rest of the process.
@@ -706,7 +706,7 @@ void KsConfigHelper::lastKeyinWiFiPassword(QObject *context, std::function<void(
             context, [completion, password = *wifiPassword()] { completion(password); }, Qt::QueuedConnection);
         return;
     }
-    QxCache::passwordWithUsername(wifiPasswordAccount, keychainServiceName, context,
+    QxCache::passwordWithUsername(wifiPasswordAccount, KsBaseHelper::myServerName(), context,
         [completion = std::move(completion)](const QString &password) {
             // A password set while the keychain was asked is the newer one.
             if (!wifiPassword())
@@ -719,5 +719,5 @@ void KsConfigHelper::setLastKeyinWiFiPassword(const QString &password)
 {
     const QString stored = password.isNull() ? emptyText : password;
     wifiPassword() = stored;
-    QxCache::savePassword(stored, wifiPasswordAccount, keychainServiceName);
+    QxCache::savePassword(stored, wifiPasswordAccount, KsBaseHelper::myServerName());
 }

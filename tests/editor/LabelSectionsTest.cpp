@@ -131,18 +131,21 @@ TEST_F(LabelSections, GapAndTailLengthsAreBoundByWhatTheLabelIsWhenTheyAreGiven)
 
 TEST_F(LabelSections, ANameIsWrittenOnlyWhenItIsNewAndFree)
 {
-    host.takenNames = { u"库存"_s };
+    KsLabel stock(u"库存"_s, 50, 30, 0u, 0);
+    ASSERT_TRUE(stock.saveInfoByCreatingFile());
     show();
     const QString row = rowTitled(u"标签名称"_s);
     enter(row, QString());
     EXPECT_EQ(driver.toast(), u"标签名称不能为空！"_s);
     enter(row, u"库存"_s);
+    EXPECT_EQ(driver.toast(), u"已存在同名标签！"_s) << "the library's own message";
     enter(row, u"新建标签_1"_s);
     EXPECT_EQ(label->labelName(), u"新建标签_1"_s);
     EXPECT_FALSE(QxUndo::canUndo()) << "neither a taken nor the same name is an edit";
     enter(row, u"价格"_s);
     EXPECT_EQ(label->labelName(), u"价格"_s);
     EXPECT_EQ(rowText(panel->cellAt(0, 0)), u"标签名称 | 价格"_s);
+    stock.removeUsingFiles();
 }
 
 TEST_F(LabelSections, SteppersNameTheSettingAndStopAtTheLast)

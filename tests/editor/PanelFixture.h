@@ -24,7 +24,6 @@ class PanelHost : public KsLabelHost, public KsEditLabelPropertyHost
 {
 public:
     QStringList actions;
-    QStringList takenNames;
 
     LabelEditMode editMode() const override { return LabelEditMode::Edit; }
     bool isMultiple() const override { return false; }
@@ -41,7 +40,6 @@ public:
     void didEditContentTypeDataFile() override { actions.append(QStringLiteral("contentTypeDataFile")); }
     void didEditContentDataColumn() override { actions.append(QStringLiteral("dataColumn")); }
     void didEditLabelTypeDataFile() override { actions.append(QStringLiteral("labelDataFile")); }
-    bool hasLocalLabelWithLabelName(const QString &name) override { return takenNames.contains(name); }
     QWidget *hostWidget() override { return nullptr; }
 };
 

@@ -1,4 +1,5 @@
 #include "base/foundation/QxCache.h"
+#include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
 #include "support/KsTest.h"
 
@@ -24,6 +25,7 @@ QString remembered(QObject *context)
 // The password lies with the keychain, under the app's service name, and never in config.plist.
 TEST(WiFiPassword, IsKeptByTheKeychainAndReadBackOnce)
 {
+    KsBaseHelper::setLaunchValues();
     QObject context;
     EXPECT_TRUE(remembered(&context).isNull()) << "none yet";
 

@@ -45,7 +45,6 @@ public:
     void didEditContentTypeDataFile() override { }
     void didEditContentDataColumn() override { }
     void didEditLabelTypeDataFile() override { }
-    bool hasLocalLabelWithLabelName(const QString &) override { return false; }
     QWidget *hostWidget() override { return nullptr; }
 };
 

@@ -12,6 +12,8 @@ inline constexpr QLatin1StringView kLogoutNotification { "kLogoutNotification" }
 inline constexpr QLatin1StringView kRefreshLocalLabelNotification { "kRefreshLocalLabelNotification" };
 inline constexpr QLatin1StringView kRefreshCloudLabelNotification { "kRefreshCloudLabelNotification" };
 inline constexpr QLatin1StringView kDidUploadedLabelNotification { "kDidUploadedLabelNotification" };
+inline constexpr QLatin1StringView kRefreshPrinterModelNotification { "kRefreshPrinterModelNotification" };
+inline constexpr QLatin1StringView kRefreshUserNotification { "kRefreshUserNotification" };
 // Object: the received spreadsheet's file name.
 inline constexpr QLatin1StringView kDidRevicedExcelNotification { "kDidRevicedExcelNotification" };
 inline constexpr QLatin1StringView kDidRevicedFontNotification { "kDidRevicedFontNotification" };

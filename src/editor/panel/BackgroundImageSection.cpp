@@ -6,6 +6,7 @@
 #include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/panel/KsLabelSections.h"
 #include "editor/panel/KsPanelRows.h"
+#include "services/KsBaseHelper.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -45,12 +46,17 @@ void storeBackground(const Label &label, const QImage &image, const QString &fil
 
 void editLabelBackgroundImage(const Panel &panel, const Label &label)
 {
-    QWidget *parent = panel->host() ? panel->host()->hostWidget() : panel.data();
-    QxCamera::showCameraInViewController(parent, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
-        [label](const QImage &image, const QString &fileName, double fileSize) {
-            if (label)
-                storeBackground(label, image, fileName, fileSize);
-        });
+    // Without access the check explains itself.
+    KsBaseHelper::checkPhotoInViewController(panel, [panel, label](bool granted) {
+        if (!granted || !panel || !label)
+            return;
+        QWidget *parent = panel->host() && panel->host()->hostWidget() ? panel->host()->hostWidget() : panel.data();
+        QxCamera::showCameraInViewController(parent, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
+            [label](const QImage &image, const QString &fileName, double fileSize) {
+                if (label)
+                    storeBackground(label, image, fileName, fileSize);
+            });
+    });
 }
 
 } // namespace

@@ -23,8 +23,9 @@ public:
     virtual void didEditContentDataColumn() = 0;
     // Choose the label's data file.
     virtual void didEditLabelTypeDataFile() = 0;
-    // Whether a local label already has exactly this name; when it has, the host tells the user so.
-    virtual bool hasLocalLabelWithLabelName(const QString &labelName) = 0;
+    // Whether a local label already has exactly this name; when it has, the user is told so. The label
+    // library's answer unless the host knows better.
+    virtual bool hasLocalLabelWithLabelName(const QString &labelName);
     // The widget that dialogs opened from a row belong to.
     virtual QWidget *hostWidget() = 0;
 };

@@ -5,6 +5,7 @@
 #include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/panel/KsLabelSections.h"
 #include "editor/panel/KsPanelRows.h"
+#include "library/services/KsLabelHelper.h"
 
 #include <QPointer>
 
@@ -59,8 +60,10 @@ void editLabelName(const Panel &panel, const Label &label)
             }
             if (typed == label->labelName())
                 return;
-            // The host's check tells the user itself when the name is taken.
-            if (panel->host() && panel->host()->hasLocalLabelWithLabelName(typed))
+            // The check tells the user itself when the name is taken.
+            const bool taken = panel && panel->host() ? panel->host()->hasLocalLabelWithLabelName(typed)
+                                                      : KsLabelHelper::hasLocalLabelWithLabelName(typed);
+            if (taken)
                 return;
             label->editLabelWithValue(typed, u"labelName"_s);
         });

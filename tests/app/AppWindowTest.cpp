@@ -1,0 +1,141 @@
+#include "app/AppDelegate.h"
+#include "app/KsInstanceChannel.h"
+#include "base/foundation/AppNotifications.h"
+#include "base/foundation/FileOperations.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxNotificationCenter.h"
+#include "base/foundation/QxSettings.h"
+#include "base/ui/QxBaseViewController.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxNavigationItem.h"
+#include "support/KsTest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <QtTest/qtest_gui.h>
+#include <QtTest/qtest_widgets.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The launched app on the loopback, with no Bluetooth service to find.
+class AppWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[network]\nloopbackOnly=true\n");
+        settings.close();
+        QxSettings::reload();
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+        QxLanguage::setLanguage(u"zh-Hans"_s);
+        ASSERT_TRUE(delegate.didFinishLaunching({}, QDir::currentPath()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate.window()->windowHandle()));
+    }
+
+    AppDelegate delegate;
+};
+
+} // namespace
+
+TEST_F(AppWindow, ANewLanguageRebuildsTheRootScreenInThatLanguage)
+{
+    QPointer<QxBaseViewController> before = delegate.window()->visibleViewController();
+    ASSERT_TRUE(before);
+    const QString chineseTitle = before->navigationItem()->title();
+
+    QxLanguage::setLanguage(u"en"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before.isNull(); }, 5000));
+
+    QxBaseViewController *after = delegate.window()->visibleViewController();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->objectName(), u"rootScreen"_s);
+    EXPECT_EQ(after->navigationItem()->title(), u"Kesto"_s);
+    EXPECT_EQ(delegate.window()->windowTitle(), u"Kesto"_s);
+    EXPECT_FALSE(chineseTitle.isEmpty());
+}
+
+TEST_F(AppWindow, CtrlOOpensAFileDialogForTheKindsTheAppTakes)
+{
+    delegate.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(delegate.window()->windowHandle()));
+
+    QTest::keyClick(delegate.window()->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = delegate.window()->findChild<QFileDialog *>(u"openFileDialog"_s)) != nullptr; }, 5000));
+    EXPECT_TRUE(dialog->nameFilters().first().contains(u"*.kslb"_s));
+    dialog->reject();
+}
+
+// A dropped file is received like one given on the command line; the user's own file stays.
+TEST_F(AppWindow, AFileDroppedOnTheWindowIsFiled)
+{
+    QTemporaryDir user;
+    QFile font(user.filePath(u"Narrow.TTF"_s));
+    ASSERT_TRUE(font.open(QIODevice::WriteOnly));
+    font.write("font bytes");
+    font.close();
+    int fonts = 0;
+    QObject context;
+    QxNotificationCenter::defaultCenter().observe(
+        QString(kDidRevicedFontNotification), &context, [&](const QVariant &) { ++fonts; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.window()->appearedViewController() != nullptr; }, 5000));
+
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(font.fileName()) });
+    const QPoint middle = delegate.window()->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(delegate.window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(delegate.window(), &drop);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fonts == 1; }, 5000));
+    EXPECT_TRUE(Qx::isExistFile(u"Font/Narrow.ttf"_s));
+    EXPECT_TRUE(QFile::exists(font.fileName()));
+}
+
+// A second start finds the first and hands it its arguments, with its folder for relative paths.
+TEST(InstanceChannel, ASecondStartHandsItsArgumentsToTheFirst)
+{
+    QStringList received;
+    QString receivedFolder;
+    int firsts = 0;
+    int handed = 0;
+    KsInstanceChannel first;
+    first.start(
+        {}, u"/one"_s,
+        [&](const QStringList &arguments, const QString &folder) {
+            received += arguments;
+            receivedFolder = folder;
+        },
+        [&] { ++firsts; }, [&] { ++handed; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firsts == 1; }, 5000));
+
+    KsInstanceChannel second;
+    second.start(
+        { u"Book.csv"_s, u"com.quorvex.kesto.label://x"_s }, u"/two"_s, {}, [&] { ++firsts; }, [&] { ++handed; });
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed == 1 && !received.isEmpty(); }, 5000));
+    EXPECT_EQ(firsts, 1);
+    EXPECT_THAT(received, ElementsAre(u"Book.csv"_s, u"com.quorvex.kesto.label://x"_s));
+    EXPECT_EQ(receivedFolder, u"/two"_s);
+}
