@@ -1528,7 +1528,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation>Duplicate</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>多选</source>
@@ -1648,7 +1648,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>线条</source>

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/KsEditorRouting.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -194,6 +195,7 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     KsAlertHelper::setPresenter([window = QPointer<QxMainWindow>(mainWindow.get())](QxBaseViewController *screen,
                                     const QxAlert &alert) { showAlertOn(window, screen, alert); });
     installWindowInputs();
+    KsEditorRouting::install();
     mainWindow->setRootViewController(makeRootScreen());
     mainWindow->show();
 

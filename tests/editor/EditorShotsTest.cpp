@@ -2,11 +2,11 @@
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "document/label/KsLabel.h"
+#include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "support/ui/KsDriver.h"
 
 #include <QDir>
-#include "editor/panel/KsEditLabelPropertyViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST(EditorShots, WindowSizesAndLanguages)
         driver.window().grab().save(folder + u"/editor-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->showLabelProperty(true);
         driver.settle();
-        qWarning() << "DBG" << editor->propertyViewController()->sections().size() << editor->propertyViewController()->isVisible() << editor->propertyViewController()->geometry() << editor->editLabel()->selectedChildren().size();
+                   << editor->propertyViewController()->isVisible() << editor->propertyViewController()->geometry()
+                   << editor->editLabel()->selectedChildren().size();
         driver.window().grab().save(folder + u"/editor-panel-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->dismissBottomPropertyView();
         driver.settle();

@@ -198,10 +198,16 @@ void KsEditLabelViewController::rebuildToolBar()
         delete item;
     }
     // Twelve entries share the bar; a narrow window scrolls none away but makes them narrower.
-    const int side = std::min(toolBarHeight, std::max(28, width() / 12));
+    if (!m_collectionViewTop)
+        return;
+    const int side = std::min(toolBarHeight + 16, std::max(28, width() / 12));
     for (const KsToolFunction &function : std::as_const(m_toolFunctions)) {
         QToolButton *button = entryButton(m_collectionViewTop, function, side);
         button->setFixedSize(side, toolBarHeight);
+        QFont small = button->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        button->setFont(small);
+        // Too narrow for a title: the picture alone, the title as its tip.
         if (side < 52)
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         layout->addWidget(button);

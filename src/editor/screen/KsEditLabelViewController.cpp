@@ -227,6 +227,7 @@ void KsEditLabelViewController::placeBottomViews()
         m_bottomPropertyView->setGeometry(0, height() - panel, width(), panel);
     if (m_hideKeyboardView && m_hideKeyboardView->isVisible())
         m_hideKeyboardView->setGeometry(0, height() - panel - toolBarHeight, width(), panel + toolBarHeight);
+    rebuildToolBar();
     rebuildInsertPanel();
 }
 
