@@ -2,7 +2,6 @@
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "document/label/KsLabel.h"
-#include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "support/ui/KsDriver.h"
 
@@ -42,8 +41,6 @@ TEST(EditorShots, WindowSizesAndLanguages)
         driver.window().grab().save(folder + u"/editor-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->showLabelProperty(true);
         driver.settle();
-                   << editor->propertyViewController()->isVisible() << editor->propertyViewController()->geometry()
-                   << editor->editLabel()->selectedChildren().size();
         driver.window().grab().save(folder + u"/editor-panel-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->dismissBottomPropertyView();
         driver.settle();
