@@ -3,6 +3,7 @@
 #include "base/foundation/QxUndo.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxBaseTableViewCell.h"
+#include "base/ui/QxCamera.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
 #include "document/elements/KsContentObject.h"
@@ -18,6 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -329,6 +333,114 @@ TEST_F(EditorScreen, PropertyPanelOpensAndPositionModeNeedsASelection)
     label().handleChangedLabel(true, false);
     driver.settle();
     EXPECT_FALSE(editor->isShowEditPropertyTableView());
+}
+
+TEST_F(EditorScreen, APhotoFromTheDialogBecomesAPictureStoredBesideTheLabel)
+{
+    give();
+    const QString photo = QDir::temp().filePath(u"kesto-photo.png"_s);
+    QImage image(406, 203, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(photo));
+    driver.click(u"insert_Image"_s);
+    driver.settle();
+    QFileDialog *dialog = QxCamera::currentDialog();
+    ASSERT_TRUE(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    ASSERT_TRUE(name);
+    QTest::keyClicks(name, photo);
+    QTest::keyClick(name, Qt::Key_Return);
+    driver.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return created() == 1; }, 5000));
+    auto *picture = qobject_cast<KsContentObject *>(label().createdElements().value(0));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->hasClassType(KsClassType::Image));
+    EXPECT_TRUE(picture->content().startsWith(label().fileName() + u'.'));
+    EXPECT_TRUE(QFileInfo::exists(Qx::fullDocumentPath(label().fileDire() + u'/' + picture->content())));
+}
+
+TEST_F(EditorScreen, AReceivedPictureGoesOnceIntoTheLabelItWasMeantFor)
+{
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    editor->setInsertedImage(image, u"png"_s, 2000);
+    give();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return created() == 1; }, 5000));
+    editor->createLabelWithName(u"第二"_s, 40, 30, 2, 0);
+    driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(created(), 0);
+}
+
+TEST_F(EditorScreen, SaveAsCopiesEachPictureToANameOfItsOwn)
+{
+    give();
+    // Two pictures whose names are not of the label's own form would meet on one name.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(Qx::fullDocumentPath(u"Local"_s)));
+    ASSERT_TRUE(image.save(Qx::fullDocumentPath(u"Local/a.png"_s)));
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(Qx::fullDocumentPath(u"Local/b.png"_s)));
+    label().setBackground(u"a.png"_s);
+    KsRectObject *picture = label().createChild(KsClassType::Image, u"b.png"_s);
+    ASSERT_TRUE(picture);
+    driver.settle();
+    const QString oldFile = label().fileName();
+
+    driver.click(u"action_SaveOther"_s);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().fields.value(0), u"盒子_1"_s);
+    driver.pressAlertButton(u"确定"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_EQ(label().labelName(), u"盒子_1"_s);
+    EXPECT_NE(label().fileName(), oldFile);
+    const QString background = label().background();
+    const QString content = static_cast<KsContentObject *>(picture)->content();
+    EXPECT_NE(background, content);
+    EXPECT_EQ(QImage(Qx::fullDocumentPath(u"Local/"_s + background)).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(QImage(Qx::fullDocumentPath(u"Local/"_s + content)).pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(QFileInfo::exists(Qx::fullDocumentPath(label().labelPath())));
+}
+
+TEST_F(EditorScreen, AFailedSaveAsKeepsTheLabelsNames)
+{
+    give();
+    label().setBackground(u"missing.png"_s);
+    driver.settle();
+    const QString fileName = label().fileName();
+    driver.click(u"action_SaveOther"_s);
+    driver.settle();
+    driver.pressAlertButton(u"确定"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(label().labelName(), u"盒子"_s);
+    EXPECT_EQ(label().fileName(), fileName);
+    EXPECT_EQ(label().fileDire(), u"Local"_s);
+    EXPECT_EQ(label().background(), u"missing.png"_s);
+    EXPECT_NE(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"盒子"_s);
+}
+
+TEST_F(EditorScreen, ClosingTheWindowWithEditsAsksFirst)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    EXPECT_FALSE(driver.window().close());
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().message, u"当前标签已修改，是否需要保存？"_s);
+    EXPECT_TRUE(driver.window().isVisible());
+    driver.pressAlertButton(u"不保存"_s);
+    driver.settle();
+    EXPECT_FALSE(driver.window().isVisible());
 }
 
 } // namespace
