@@ -80,226 +80,42 @@
         <translation>Move down</translation>
     </message>
     <message>
-        <source>标签属性</source>
-        <translation>Label</translation>
+        <source>尾巴区域
+不能编辑</source>
+        <translation>Tail area
+cannot be edited</translation>
     </message>
     <message>
-        <source>标签名称</source>
-        <translation>Label name</translation>
+        <source>请输入文本内容</source>
+        <translation>Enter the text</translation>
     </message>
     <message>
-        <source>未命名</source>
-        <translation>Untitled</translation>
+        <source>标签已锁定</source>
+        <translation>The label is locked</translation>
     </message>
     <message>
-        <source>请输入标签名称</source>
-        <translation>Enter a label name</translation>
+        <source>标签已解锁</source>
+        <translation>The label is unlocked</translation>
     </message>
     <message>
-        <source>标签名称不能为空！</source>
-        <translation>The label name cannot be empty!</translation>
+        <source>%.2f 毫米</source>
+        <translation>%.2f mm</translation>
     </message>
     <message>
-        <source>标签宽度</source>
-        <translation>Label width</translation>
+        <source>%d 分钟</source>
+        <translation>%d min</translation>
     </message>
     <message>
-        <source>请输入标签宽度</source>
-        <translation>Enter the label width</translation>
+        <source>%d 小时</source>
+        <translation>%d h</translation>
     </message>
     <message>
-        <source>宽度超出限定</source>
-        <translation>Width out of range</translation>
+        <source>%d 点，%d mm</source>
+        <translation>%d dots, %d mm</translation>
     </message>
     <message>
-        <source>标签高度</source>
-        <translation>Label height</translation>
-    </message>
-    <message>
-        <source>请输入标签高度</source>
-        <translation>Enter the label height</translation>
-    </message>
-    <message>
-        <source>高度超出限定</source>
-        <translation>Height out of range</translation>
-    </message>
-    <message>
-        <source>打印方向</source>
-        <translation>Print direction</translation>
-    </message>
-    <message>
-        <source>纸张间隔</source>
-        <translation>Paper</translation>
-    </message>
-    <message>
-        <source>连续纸</source>
-        <translation>Continuous</translation>
-    </message>
-    <message>
-        <source>定位孔</source>
-        <translation>Holes</translation>
-    </message>
-    <message>
-        <source>间隙纸</source>
-        <translation>Gaps</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>纸张间隔长度</source>
-        <translation>Gap length</translation>
-    </message>
-    <message>
-        <source>请输入纸张间隔长度</source>
-        <translation>Enter the gap length</translation>
-    </message>
-    <message>
-        <source>间隔长度超出限定</source>
-        <translation>The gap length is out of range</translation>
-    </message>
-    <message>
-        <source>旗型标签</source>
-        <translation>Flag label</translation>
-    </message>
-    <message>
-        <source>旗型编辑区域</source>
-        <translation>Flag label area</translation>
-    </message>
-    <message>
-        <source>镜像模式</source>
-        <translation>Mirror mode</translation>
-    </message>
-    <message>
-        <source>尾巴朝向</source>
-        <translation>Tail direction</translation>
-    </message>
-    <message>
-        <source>朝上</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>朝下</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>朝左</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>朝右</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>尾巴长度</source>
-        <translation>Tail length</translation>
-    </message>
-    <message>
-        <source>旗型尾巴长度</source>
-        <translation>Flag tail length</translation>
-    </message>
-    <message>
-        <source>单位：毫米</source>
-        <translation>In millimetres</translation>
-    </message>
-    <message>
-        <source>请输入旗型尾巴长度</source>
-        <translation>Enter the tail length</translation>
-    </message>
-    <message>
-        <source>背景图片</source>
-        <translation>Background picture</translation>
-    </message>
-    <message>
-        <source>图片名称</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>没有绑定背景图片</source>
-        <translation>No background picture</translation>
-    </message>
-    <message>
-        <source>更换图片</source>
-        <translation>Change picture</translation>
-    </message>
-    <message>
-        <source>选择图片</source>
-        <translation>Choose picture</translation>
-    </message>
-    <message>
-        <source>清除背景</source>
-        <translation>Remove background</translation>
-    </message>
-    <message>
-        <source>选择的图片不存在！
-请检查！</source>
-        <translation>The chosen picture does not exist!
-Please check it!</translation>
-    </message>
-    <message>
-        <source>图片保存失败！</source>
-        <translation>The picture could not be saved!</translation>
-    </message>
-    <message>
-        <source>图片</source>
-        <translation>Pictures</translation>
-    </message>
-    <message>
-        <source>数据内容</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Excel数据</source>
-        <translation>Spreadsheet</translation>
-    </message>
-    <message>
-        <source>没有绑定数据文件</source>
-        <translation>No data file</translation>
-    </message>
-    <message>
-        <source>更换文件</source>
-        <translation>Change file</translation>
-    </message>
-    <message>
-        <source>选择文件</source>
-        <translation>Choose file</translation>
-    </message>
-    <message>
-        <source>清除数据</source>
-        <translation>Remove data</translation>
-    </message>
-    <message>
-        <source>数据页名</source>
-        <translation>Sheet</translation>
-    </message>
-    <message>
-        <source>打印重复行提醒</source>
-        <translation>Remind of printed rows</translation>
-    </message>
-    <message>
-        <source>选择数据页</source>
-        <translation>Choose a sheet</translation>
-    </message>
-    <message>
-        <source>无法读取数据文件！</source>
-        <translation>The data file cannot be read!</translation>
-    </message>
-    <message>
-        <source>打印参数</source>
-        <translation>Printing</translation>
-    </message>
-    <message>
-        <source>打印浓度</source>
-        <translation>Darkness</translation>
-    </message>
-    <message>
-        <source>打印速度</source>
-        <translation>Speed</translation>
+        <source>%d 页</source>
+        <translation>%d pages</translation>
     </message>
     <message>
         <source>随打印机设置</source>
@@ -344,664 +160,6 @@ Please check it!</translation>
     <message>
         <source>5（最快）</source>
         <translation>5 (fastest)</translation>
-    </message>
-    <message>
-        <source>水平方向偏移</source>
-        <translation>Horizontal offset</translation>
-    </message>
-    <message>
-        <source>单位：毫米
-负数为向左偏移，正数为向右偏移</source>
-        <translation>In millimetres
-negative to the left, positive to the right</translation>
-    </message>
-    <message>
-        <source>请输入水平方向偏移</source>
-        <translation>Enter the horizontal offset</translation>
-    </message>
-    <message>
-        <source>垂直方向偏移</source>
-        <translation>Vertical offset</translation>
-    </message>
-    <message>
-        <source>单位：毫米
-负数为向上偏移，正数为向下偏移</source>
-        <translation>In millimetres
-negative upwards, positive downwards</translation>
-    </message>
-    <message>
-        <source>请输入垂直方向偏移</source>
-        <translation>Enter the vertical offset</translation>
-    </message>
-    <message>
-        <source>其它参数</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>锁定标签</source>
-        <translation>Lock label</translation>
-    </message>
-    <message>
-        <source>位置微调</source>
-        <translation>Nudge</translation>
-    </message>
-    <message>
-        <source>左上角位置</source>
-        <translation>Top left</translation>
-    </message>
-    <message>
-        <source>右下角位置</source>
-        <translation>Bottom right</translation>
-    </message>
-    <message>
-        <source>详细</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>位置-左</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>位置-上</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>位置-宽</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>位置-高</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>到标签左边界的距离</source>
-        <translation>Distance from the left edge</translation>
-    </message>
-    <message>
-        <source>到标签顶部边界的距离</source>
-        <translation>Distance from the top edge</translation>
-    </message>
-    <message>
-        <source>宽度</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>高度</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>请输入</source>
-        <translation>Enter a value</translation>
-    </message>
-    <message>
-        <source>布局</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>水平位置居中</source>
-        <translation>Centre across</translation>
-    </message>
-    <message>
-        <source>垂直位置居中</source>
-        <translation>Centre down</translation>
-    </message>
-    <message>
-        <source>相同水平间距</source>
-        <translation>Same gaps across</translation>
-    </message>
-    <message>
-        <source>相同垂直间距</source>
-        <translation>Same gaps down</translation>
-    </message>
-    <message>
-        <source>左对齐</source>
-        <translation>Align left</translation>
-    </message>
-    <message>
-        <source>水平中齐</source>
-        <translation>Align centres</translation>
-    </message>
-    <message>
-        <source>右对齐</source>
-        <translation>Align right</translation>
-    </message>
-    <message>
-        <source>上对齐</source>
-        <translation>Align top</translation>
-    </message>
-    <message>
-        <source>垂直中齐</source>
-        <translation>Align middles</translation>
-    </message>
-    <message>
-        <source>下对齐</source>
-        <translation>Align bottom</translation>
-    </message>
-    <message>
-        <source>尾巴区域
-不能编辑</source>
-        <translation>Tail area
-cannot be edited</translation>
-    </message>
-    <message>
-        <source>请输入文本内容</source>
-        <translation>Enter the text</translation>
-    </message>
-    <message>
-        <source>标签已锁定</source>
-        <translation>The label is locked</translation>
-    </message>
-    <message>
-        <source>标签已解锁</source>
-        <translation>The label is unlocked</translation>
-    </message>
-    <message>
-        <source>yyyy年MM月dd日</source>
-        <translation>MMM d, yyyy</translation>
-    </message>
-    <message>
-        <source>yyyy年MM月</source>
-        <translation>MMM yyyy</translation>
-    </message>
-    <message>
-        <source>MM月dd日</source>
-        <translation>MMM d</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
-    </message>
-    <message>
-        <source>yyyy-MM</source>
-        <translation>yyyy-MM</translation>
-    </message>
-    <message>
-        <source>MM-dd</source>
-        <translation>MM-dd</translation>
-    </message>
-    <message>
-        <source>yyyy/MM/dd</source>
-        <translation>yyyy/MM/dd</translation>
-    </message>
-    <message>
-        <source>yyyy/MM</source>
-        <translation>yyyy/MM</translation>
-    </message>
-    <message>
-        <source>MM/dd</source>
-        <translation>MM/dd</translation>
-    </message>
-    <message>
-        <source>MM-dd-yyyy</source>
-        <translation>MM-dd-yyyy</translation>
-    </message>
-    <message>
-        <source>dd-MM-yyyy</source>
-        <translation>dd-MM-yyyy</translation>
-    </message>
-    <message>
-        <source>hh:mm:ss</source>
-        <translation>hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>hh:mm</source>
-        <translation>hh:mm</translation>
-    </message>
-    <message>
-        <source>mm:ss</source>
-        <translation>mm:ss</translation>
-    </message>
-    <message>
-        <source>日期偏移</source>
-        <translation>Date offset</translation>
-    </message>
-    <message>
-        <source>范围：-9999～9999，单位：天</source>
-        <translation>Range: -9999 to 9999, in days</translation>
-    </message>
-    <message>
-        <source>请输入日期偏移</source>
-        <translation>Enter the date offset</translation>
-    </message>
-    <message>
-        <source>日期时间</source>
-        <translation>Date and time</translation>
-    </message>
-    <message>
-        <source>日期格式</source>
-        <translation>Date format</translation>
-    </message>
-    <message>
-        <source>时间格式</source>
-        <translation>Time format</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation> d</translation>
-    </message>
-    <message>
-        <source>当前内容为空，或不存在可以递变的内容！</source>
-        <translation>The content is empty or has no number that can count up or down.</translation>
-    </message>
-    <message>
-        <source>变化量</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>数据内容中的数字将按照此数值进行递变
-正数表示递增，负数表示递减</source>
-        <translation>The number in the content changes by this step on each page.
-A positive step counts up, a negative one counts down.</translation>
-    </message>
-    <message>
-        <source>请输入变化量</source>
-        <translation>Enter the step</translation>
-    </message>
-    <message>
-        <source>数据类型</source>
-        <translation>Content source</translation>
-    </message>
-    <message>
-        <source>手工输入</source>
-        <translation>Typed</translation>
-    </message>
-    <message>
-        <source>序列号</source>
-        <translation>Serial</translation>
-    </message>
-    <message>
-        <source>当前内容</source>
-        <translation>Content</translation>
-    </message>
-    <message>
-        <source>数据列名</source>
-        <translation>Data column</translation>
-    </message>
-    <message>
-        <source>单元格</source>
-        <translation>Cells</translation>
-    </message>
-    <message>
-        <source>选中所属表格</source>
-        <translation>Select the table</translation>
-    </message>
-    <message>
-        <source>合并单元格</source>
-        <translation>Merge cells</translation>
-    </message>
-    <message>
-        <source>拆分单元格</source>
-        <translation>Split cells</translation>
-    </message>
-    <message>
-        <source>字间距</source>
-        <translation>Letter spacing</translation>
-    </message>
-    <message>
-        <source>请输入字间距</source>
-        <translation>Enter the letter spacing</translation>
-    </message>
-    <message>
-        <source>行间距</source>
-        <translation>Line spacing</translation>
-    </message>
-    <message>
-        <source>请输入行间距</source>
-        <translation>Enter the line spacing</translation>
-    </message>
-    <message>
-        <source>关闭“自动计算高度”后，如果设置的高度过低，为了适应高度，文字将会缩小显示效果。</source>
-        <translation>With "Fit height to text" off, text in a box that is too low is drawn smaller to fit.</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>1.0倍</source>
-        <translation>1.0×</translation>
-    </message>
-    <message>
-        <source>1.2倍</source>
-        <translation>1.2×</translation>
-    </message>
-    <message>
-        <source>1.5倍</source>
-        <translation>1.5×</translation>
-    </message>
-    <message>
-        <source>2.0倍</source>
-        <translation>2.0×</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>自动换行</source>
-        <translation>Wrap lines</translation>
-    </message>
-    <message>
-        <source>自动计算高度</source>
-        <translation>Fit height to text</translation>
-    </message>
-    <message>
-        <source>一维码</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>编码模式</source>
-        <translation>Symbology</translation>
-    </message>
-    <message>
-        <source>显示文字</source>
-        <translation>Show text</translation>
-    </message>
-    <message>
-        <source>文字位置</source>
-        <translation>Text position</translation>
-    </message>
-    <message>
-        <source>无文字</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>条码上方</source>
-        <translation>Above</translation>
-    </message>
-    <message>
-        <source>条码下方</source>
-        <translation>Below</translation>
-    </message>
-    <message>
-        <source>显示起始/终止符</source>
-        <translation>Show start and stop characters</translation>
-    </message>
-    <message>
-        <source>字体</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>字体名称</source>
-        <translation>Font name</translation>
-    </message>
-    <message>
-        <source>字体大小</source>
-        <translation>Font size</translation>
-    </message>
-    <message>
-        <source>文字水平对齐</source>
-        <translation>Align</translation>
-    </message>
-    <message>
-        <source>居左</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>居右</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>拉伸</source>
-        <translation>Stretch</translation>
-    </message>
-    <message>
-        <source>文字垂直对齐</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>居上</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>居下</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>粗体</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>斜体</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>下划线</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>删除线</source>
-        <translation>Strikethrough</translation>
-    </message>
-    <message>
-        <source>二维码</source>
-        <translation>QR code</translation>
-    </message>
-    <message>
-        <source>空白区域</source>
-        <translation>Quiet zone</translation>
-    </message>
-    <message>
-        <source>纠错级别</source>
-        <translation>Error correction</translation>
-    </message>
-    <message>
-        <source>低</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>强</source>
-        <translation>Quartile</translation>
-    </message>
-    <message>
-        <source>高</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>颜色阈值</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>范围：0～255</source>
-        <translation>Range: 0 to 255</translation>
-    </message>
-    <message>
-        <source>请输入颜色阈值</source>
-        <translation>Enter the threshold</translation>
-    </message>
-    <message>
-        <source>图片文件</source>
-        <translation>Picture file</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>图片 和 Logo</source>
-        <translation>Pictures and logos</translation>
-    </message>
-    <message>
-        <source>Logo文件</source>
-        <translation>Logo file</translation>
-    </message>
-    <message>
-        <source>颜色模式</source>
-        <translation>Colour mode</translation>
-    </message>
-    <message>
-        <source>彩色</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>灰色</source>
-        <translation>Grey</translation>
-    </message>
-    <message>
-        <source>黑白</source>
-        <translation>Mono</translation>
-    </message>
-    <message>
-        <source>半色调</source>
-        <translation>Halftone</translation>
-    </message>
-    <message>
-        <source>平铺显示</source>
-        <translation>Stretch to fit</translation>
-    </message>
-    <message>
-        <source>虚实间隔</source>
-        <translation>Dash length</translation>
-    </message>
-    <message>
-        <source>请输入虚实间隔</source>
-        <translation>Enter the dash length</translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>线条样式</source>
-        <translation>Line style</translation>
-    </message>
-    <message>
-        <source>实线</source>
-        <translation>Solid</translation>
-    </message>
-    <message>
-        <source>虚线</source>
-        <translation>Dashed</translation>
-    </message>
-    <message>
-        <source>线条宽度</source>
-        <translation>Line width</translation>
-    </message>
-    <message>
-        <source>请输入线条宽度</source>
-        <translation>Enter the line width</translation>
-    </message>
-    <message>
-        <source>圆角半径</source>
-        <translation>Corner radius</translation>
-    </message>
-    <message>
-        <source>请输入圆角半径</source>
-        <translation>Enter the corner radius</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>矩形形状</source>
-        <translation>Shape</translation>
-    </message>
-    <message>
-        <source>内部填充</source>
-        <translation>Filled</translation>
-    </message>
-    <message>
-        <source>表格行数</source>
-        <translation>Table rows</translation>
-    </message>
-    <message>
-        <source>表格列数</source>
-        <translation>Table columns</translation>
-    </message>
-    <message>
-        <source>最少 1 行，最多 10 行</source>
-        <translation>From 1 to 10 rows</translation>
-    </message>
-    <message>
-        <source>最少 1 列，最多 10 列</source>
-        <translation>From 1 to 10 columns</translation>
-    </message>
-    <message>
-        <source>请输入表格行数</source>
-        <translation>Enter the number of rows</translation>
-    </message>
-    <message>
-        <source>请输入表格列数</source>
-        <translation>Enter the number of columns</translation>
-    </message>
-    <message>
-        <source>行高</source>
-        <translation>Row height</translation>
-    </message>
-    <message>
-        <source>列宽</source>
-        <translation>Column width</translation>
-    </message>
-    <message>
-        <source>请输入第 %d 行的高度</source>
-        <translation>Enter the height of row %d</translation>
-    </message>
-    <message>
-        <source>请输入第 %d 列的宽度</source>
-        <translation>Enter the width of column %d</translation>
-    </message>
-    <message>
-        <source>行数</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>列数</source>
-        <translation>Columns</translation>
-    </message>
-    <message>
-        <source>%d 行</source>
-        <translation>%d</translation>
-    </message>
-    <message>
-        <source>%d 列</source>
-        <translation>%d</translation>
-    </message>
-    <message>
-        <source>第 %d 行高度</source>
-        <translation>Row %d height</translation>
-    </message>
-    <message>
-        <source>第 %d 列宽度</source>
-        <translation>Column %d width</translation>
-    </message>
-    <message>
-        <source>表格</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <source>参与打印</source>
-        <translation>Print this element</translation>
-        <source>%.2f 毫米</source>
-        <translation>%.2f mm</translation>
-    </message>
-    <message>
-        <source>%d 分钟</source>
-        <translation>%d min</translation>
-    </message>
-    <message>
-        <source>%d 小时</source>
-        <translation>%d h</translation>
-    </message>
-    <message>
-        <source>%d 点，%d mm</source>
-        <translation>%d dots, %d mm</translation>
-    </message>
-    <message>
-        <source>%d 页</source>
-        <translation>%d pages</translation>
     </message>
     <message>
         <source>自动模式</source>
@@ -1130,52 +288,6 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>纸张间隔</source>
         <translation>Paper</translation>
-        <source>标签预览</source>
-        <translation>Label preview</translation>
-    </message>
-    <message>
-        <source>点击新建标签</source>
-        <translation>Click to create a label</translation>
-    </message>
-    <message>
-        <source>上一页</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>下一页</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>输入直接跳转到第几页</source>
-        <translation>Enter the page to go to</translation>
-    </message>
-    <message>
-        <source>请输入页数</source>
-        <translation>Page number</translation>
-    </message>
-    <message>
-        <source>直接输入页数</source>
-        <translation>Enter a page number</translation>
-    </message>
-    <message>
-        <source>通过条件筛选</source>
-        <translation>Find by a filter</translation>
-    </message>
-    <message>
-        <source>进入多选模式</source>
-        <translation>Multiple selection on</translation>
-    </message>
-    <message>
-        <source>进入单选模式</source>
-        <translation>Single selection on</translation>
-    </message>
-    <message>
-        <source>旋转方向：%d | 纸张类型：%@</source>
-        <translation>Rotation: %d | Paper: %@</translation>
     </message>
     <message>
         <source>连续纸</source>
@@ -1187,7 +299,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>间隙纸</source>
-        <translation>Gaps</translation>
+        <translation>Gapped</translation>
     </message>
     <message>
         <source>黑标纸</source>
@@ -1216,6 +328,22 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>更多打印机信息</source>
         <translation>Printer diagnostics</translation>
+    </message>
+    <message>
+        <source>纸张间隔长度</source>
+        <translation>Gap length</translation>
+    </message>
+    <message>
+        <source>范围：%.f～%.f，单位：毫米</source>
+        <translation>Range: %.f to %.f, in millimetres</translation>
+    </message>
+    <message>
+        <source>请输入纸张间隔长度</source>
+        <translation>Enter the gap length</translation>
+    </message>
+    <message>
+        <source>间隔长度超出限定</source>
+        <translation>The gap length is out of range</translation>
     </message>
     <message>
         <source>量产日期</source>
@@ -1288,379 +416,8 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>请输入当前连接的局域网的密码</source>
         <translation>Enter the password of the network this computer is connected to</translation>
-        <translation>Holed</translation>
     </message>
     <message>
-        <source>间隙纸</source>
-        <translation>Gapped</translation>
-    </message>
-    <message>
-        <source>黑标纸</source>
-        <translation>Black mark</translation>
-    </message>
-    <message>
-        <source>Logo列表</source>
-        <translation>Logos</translation>
-    </message>
-    <message>
-        <source>再次打印</source>
-        <translation>Print again</translation>
-    </message>
-    <message>
-        <source>删除7天以前的打印记录</source>
-        <translation>Delete the records older than 7 days</translation>
-    </message>
-    <message>
-        <source>名称：</source>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>图片保存失败！</source>
-        <translation>The picture could not be saved!</translation>
-    </message>
-    <message>
-        <source>多语言</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>大小：</source>
-        <translation>Size: </translation>
-    </message>
-    <message>
-        <source>字体管理</source>
-        <translation>Fonts</translation>
-    </message>
-    <message>
-        <source>已绑定当前标签！</source>
-        <translation>Bound to the current label!</translation>
-    </message>
-    <message>
-        <source>打印历史</source>
-        <translation>Print history</translation>
-    </message>
-    <message>
-        <source>打印图片不存在！</source>
-        <translation>The printed picture is missing!</translation>
-    </message>
-    <message>
-        <source>打印机</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>打开标签</source>
-        <translation>Open label</translation>
-    </message>
-    <message>
-        <source>数据文件无法读取，标签保持原来的绑定</source>
-        <translation>The data file cannot be read; the label keeps its binding</translation>
-    </message>
-    <message>
-        <source>新建或选择标签</source>
-        <translation>New or choose a label</translation>
-    </message>
-    <message>
-        <source>方向：</source>
-        <translation>Rotation: </translation>
-    </message>
-    <message>
-        <source>时间：</source>
-        <translation>Time: </translation>
-    </message>
-    <message>
-        <source>未知打印机</source>
-        <translation>Unknown printer</translation>
-    </message>
-    <message>
-        <source>未连接打印机</source>
-        <translation>No printer connected</translation>
-    </message>
-    <message>
-        <source>标签保存失败！</source>
-        <translation>The label could not be saved!</translation>
-    </message>
-    <message>
-        <source>清理历史</source>
-        <translation>Clean up</translation>
-    </message>
-    <message>
-        <source>版本号</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>纸张间隔：</source>
-        <translation>Paper: </translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>评价与反馈</source>
-        <translation>Rate and feedback</translation>
-    </message>
-    <message>
-        <source>跟随系统语言</source>
-        <translation>Follow the system</translation>
-    </message>
-    <message>
-        <source>不旋转</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>顺时针旋转90度</source>
-        <translation>90° clockwise</translation>
-    </message>
-    <message>
-        <source>顺时针旋转180度</source>
-        <translation>180°</translation>
-    </message>
-    <message>
-        <source>逆时针旋转90度</source>
-        <translation>90° counter-clockwise</translation>
-    </message>
-    <message>
-        <source>今天</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>新建标签</source>
-        <translation>New label</translation>
-    </message>
-    <message>
-        <source>打印标签</source>
-        <translation>Print label</translation>
-    </message>
-    <message>
-        <source>标签模板</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>Label</translation>
-    </message>
-    <message>
-        <source>文本</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>一维码</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>二维码</source>
-        <translation>QR code</translation>
-    </message>
-    <message>
-        <source>图片</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>上传</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Don’t Save</translation>
-    </message>
-    <message>
-        <source>作为一维码插入</source>
-        <translation>Insert as Barcode</translation>
-    </message>
-    <message>
-        <source>作为二维码插入</source>
-        <translation>Insert as QR Code</translation>
-    </message>
-    <message>
-        <source>作为图片插入</source>
-        <translation>Insert as Picture</translation>
-    </message>
-    <message>
-        <source>作为文本插入</source>
-        <translation>Insert as Text</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>保存标签失败！</source>
-        <translation>The label could not be saved!</translation>
-    </message>
-    <message>
-        <source>保存标签成功！</source>
-        <translation>Label saved!</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>内容</source>
-        <translation>Content</translation>
-    </message>
-    <message>
-        <source>再想想</source>
-        <translation>Not Yet</translation>
-    </message>
-    <message>
-        <source>分享</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>单选</source>
-        <translation>Single</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>另存为新标签</source>
-        <translation>Save as a New Label</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>多选</source>
-        <translation>Multiple</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>已存在同名标签！</source>
-        <translation>A label with this name already exists!</translation>
-    </message>
-    <message>
-        <source>当前标签已修改，是否需要保存？</source>
-        <translation>This label has changed. Save it?</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>打印</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>放大</source>
-        <translation>Larger</translation>
-    </message>
-    <message>
-        <source>数据文件无法读取！</source>
-        <translation>The data file cannot be read!</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>新建标签_1</source>
-        <translation>New Label_1</translation>
-    </message>
-    <message>
-        <source>旋转</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>标签名称不能为空</source>
-        <translation>The label name cannot be empty</translation>
-    </message>
-    <message>
-        <source>正在保存标签……</source>
-        <translation>Saving the label…</translation>
-    </message>
-    <message>
-        <source>没有解析到内容</source>
-        <translation>Nothing was recognised</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>缩小</source>
-        <translation>Smaller</translation>
-    </message>
-    <message>
-        <source>解析到的内容</source>
-        <translation>Recognised Content</translation>
-    </message>
-    <message>
-        <source>解锁</source>
-        <translation>Unlock</translation>
-    </message>
-    <message>
-        <source>请先选择数据源进行绑定！</source>
-        <translation>Choose a data source to bind first!</translation>
-    </message>
-    <message>
-        <source>请输入新的标签名称</source>
-        <translation>Enter a new label name</translation>
-    </message>
-    <message>
-        <source>锁定</source>
-        <translation>Lock</translation>
-    </message>
-    <message>
-        <source>插入</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>位置大小</source>
-        <translation>Position &amp; Size</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>序列号</source>
-        <translation>Serial</translation>
-    </message>
-    <message>
-        <source>扫码</source>
-        <translation>Scan</translation>
-    </message>
-    <message>
-        <source>时间</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>线条</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>表格</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <source>识别语音</source>
-        <translation>Speech</translation>
         <source>不支持的文件格式！</source>
         <translation>This file format is not supported</translation>
     </message>
@@ -1823,6 +580,1176 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
     <message>
         <source>没有可以打开此文件的程序！</source>
         <translation>No program can open this file</translation>
+    </message>
+    <message>
+        <source>标签预览</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>点击新建标签</source>
+        <translation>Click to create a label</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>输入直接跳转到第几页</source>
+        <translation>Enter the page to go to</translation>
+    </message>
+    <message>
+        <source>请输入页数</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>直接输入页数</source>
+        <translation>Enter a page number</translation>
+    </message>
+    <message>
+        <source>通过条件筛选</source>
+        <translation>Find by a filter</translation>
+    </message>
+    <message>
+        <source>进入多选模式</source>
+        <translation>Multiple selection on</translation>
+    </message>
+    <message>
+        <source>进入单选模式</source>
+        <translation>Single selection on</translation>
+    </message>
+    <message>
+        <source>旋转方向：%d | 纸张类型：%@</source>
+        <translation>Rotation: %d | Paper: %@</translation>
+    </message>
+    <message>
+        <source>Logo列表</source>
+        <translation>Logos</translation>
+    </message>
+    <message>
+        <source>再次打印</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>删除7天以前的打印记录</source>
+        <translation>Delete the records older than 7 days</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>图片保存失败！</source>
+        <translation>The picture could not be saved!</translation>
+    </message>
+    <message>
+        <source>多语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Size: </translation>
+    </message>
+    <message>
+        <source>字体管理</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>已绑定当前标签！</source>
+        <translation>Bound to the current label!</translation>
+    </message>
+    <message>
+        <source>打印历史</source>
+        <translation>Print history</translation>
+    </message>
+    <message>
+        <source>打印图片不存在！</source>
+        <translation>The printed picture is missing!</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>打开标签</source>
+        <translation>Open label</translation>
+    </message>
+    <message>
+        <source>数据文件无法读取，标签保持原来的绑定</source>
+        <translation>The data file cannot be read; the label keeps its binding</translation>
+    </message>
+    <message>
+        <source>新建或选择标签</source>
+        <translation>New or choose a label</translation>
+    </message>
+    <message>
+        <source>方向：</source>
+        <translation>Rotation: </translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>未连接打印机</source>
+        <translation>No printer connected</translation>
+    </message>
+    <message>
+        <source>标签保存失败！</source>
+        <translation>The label could not be saved!</translation>
+    </message>
+    <message>
+        <source>清理历史</source>
+        <translation>Clean up</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>纸张间隔：</source>
+        <translation>Paper: </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>评价与反馈</source>
+        <translation>Rate and feedback</translation>
+    </message>
+    <message>
+        <source>跟随系统语言</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message>
+        <source>不旋转</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>顺时针旋转90度</source>
+        <translation>90° clockwise</translation>
+    </message>
+    <message>
+        <source>顺时针旋转180度</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>逆时针旋转90度</source>
+        <translation>90° counter-clockwise</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>新建标签</source>
+        <translation>New label</translation>
+    </message>
+    <message>
+        <source>打印标签</source>
+        <translation>Print label</translation>
+    </message>
+    <message>
+        <source>标签模板</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>一维码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>标签属性</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>标签名称</source>
+        <translation>Label name</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>请输入标签名称</source>
+        <translation>Enter a label name</translation>
+    </message>
+    <message>
+        <source>标签名称不能为空！</source>
+        <translation>The label name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>标签宽度</source>
+        <translation>Label width</translation>
+    </message>
+    <message>
+        <source>请输入标签宽度</source>
+        <translation>Enter the label width</translation>
+    </message>
+    <message>
+        <source>宽度超出限定</source>
+        <translation>Width out of range</translation>
+    </message>
+    <message>
+        <source>标签高度</source>
+        <translation>Label height</translation>
+    </message>
+    <message>
+        <source>请输入标签高度</source>
+        <translation>Enter the label height</translation>
+    </message>
+    <message>
+        <source>高度超出限定</source>
+        <translation>Height out of range</translation>
+    </message>
+    <message>
+        <source>打印方向</source>
+        <translation>Print direction</translation>
+    </message>
+    <message>
+        <source>旗型标签</source>
+        <translation>Flag label</translation>
+    </message>
+    <message>
+        <source>旗型编辑区域</source>
+        <translation>Flag label area</translation>
+    </message>
+    <message>
+        <source>镜像模式</source>
+        <translation>Mirror mode</translation>
+    </message>
+    <message>
+        <source>尾巴朝向</source>
+        <translation>Tail direction</translation>
+    </message>
+    <message>
+        <source>朝上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>朝下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>朝左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>朝右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>尾巴长度</source>
+        <translation>Tail length</translation>
+    </message>
+    <message>
+        <source>旗型尾巴长度</source>
+        <translation>Flag tail length</translation>
+    </message>
+    <message>
+        <source>单位：毫米</source>
+        <translation>In millimetres</translation>
+    </message>
+    <message>
+        <source>请输入旗型尾巴长度</source>
+        <translation>Enter the tail length</translation>
+    </message>
+    <message>
+        <source>背景图片</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>没有绑定背景图片</source>
+        <translation>No background picture</translation>
+    </message>
+    <message>
+        <source>更换图片</source>
+        <translation>Change picture</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message>
+        <source>清除背景</source>
+        <translation>Remove background</translation>
+    </message>
+    <message>
+        <source>选择的图片不存在！
+请检查！</source>
+        <translation>The chosen picture does not exist!
+Please check it!</translation>
+    </message>
+    <message>
+        <source>数据内容</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Excel数据</source>
+        <translation>Spreadsheet</translation>
+    </message>
+    <message>
+        <source>没有绑定数据文件</source>
+        <translation>No data file</translation>
+    </message>
+    <message>
+        <source>更换文件</source>
+        <translation>Change file</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>清除数据</source>
+        <translation>Remove data</translation>
+    </message>
+    <message>
+        <source>数据页名</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>打印重复行提醒</source>
+        <translation>Remind of printed rows</translation>
+    </message>
+    <message>
+        <source>选择数据页</source>
+        <translation>Choose a sheet</translation>
+    </message>
+    <message>
+        <source>无法读取数据文件！</source>
+        <translation>The data file cannot be read!</translation>
+    </message>
+    <message>
+        <source>打印参数</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>水平方向偏移</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>单位：毫米
+负数为向左偏移，正数为向右偏移</source>
+        <translation>In millimetres
+negative to the left, positive to the right</translation>
+    </message>
+    <message>
+        <source>请输入水平方向偏移</source>
+        <translation>Enter the horizontal offset</translation>
+    </message>
+    <message>
+        <source>垂直方向偏移</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>单位：毫米
+负数为向上偏移，正数为向下偏移</source>
+        <translation>In millimetres
+negative upwards, positive downwards</translation>
+    </message>
+    <message>
+        <source>请输入垂直方向偏移</source>
+        <translation>Enter the vertical offset</translation>
+    </message>
+    <message>
+        <source>其它参数</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>锁定标签</source>
+        <translation>Lock label</translation>
+    </message>
+    <message>
+        <source>位置微调</source>
+        <translation>Nudge</translation>
+    </message>
+    <message>
+        <source>左上角位置</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右下角位置</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>详细</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>位置-左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>位置-上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>位置-宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>位置-高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>到标签左边界的距离</source>
+        <translation>Distance from the left edge</translation>
+    </message>
+    <message>
+        <source>到标签顶部边界的距离</source>
+        <translation>Distance from the top edge</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Enter a value</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>水平位置居中</source>
+        <translation>Centre across</translation>
+    </message>
+    <message>
+        <source>垂直位置居中</source>
+        <translation>Centre down</translation>
+    </message>
+    <message>
+        <source>相同水平间距</source>
+        <translation>Same gaps across</translation>
+    </message>
+    <message>
+        <source>相同垂直间距</source>
+        <translation>Same gaps down</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>水平中齐</source>
+        <translation>Align centres</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>上对齐</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>垂直中齐</source>
+        <translation>Align middles</translation>
+    </message>
+    <message>
+        <source>下对齐</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>yyyy年MM月dd日</source>
+        <translation>MMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>yyyy年MM月</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MM月dd日</source>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy-MM</source>
+        <translation>yyyy-MM</translation>
+    </message>
+    <message>
+        <source>MM-dd</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM</source>
+        <translation>yyyy/MM</translation>
+    </message>
+    <message>
+        <source>MM/dd</source>
+        <translation>MM/dd</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation>MM-dd-yyyy</translation>
+    </message>
+    <message>
+        <source>dd-MM-yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>日期偏移</source>
+        <translation>Date offset</translation>
+    </message>
+    <message>
+        <source>范围：-9999～9999，单位：天</source>
+        <translation>Range: -9999 to 9999, in days</translation>
+    </message>
+    <message>
+        <source>请输入日期偏移</source>
+        <translation>Enter the date offset</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>时间格式</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation> d</translation>
+    </message>
+    <message>
+        <source>当前内容为空，或不存在可以递变的内容！</source>
+        <translation>The content is empty or has no number that can count up or down.</translation>
+    </message>
+    <message>
+        <source>变化量</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>数据内容中的数字将按照此数值进行递变
+正数表示递增，负数表示递减</source>
+        <translation>The number in the content changes by this step on each page.
+A positive step counts up, a negative one counts down.</translation>
+    </message>
+    <message>
+        <source>请输入变化量</source>
+        <translation>Enter the step</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>Content source</translation>
+    </message>
+    <message>
+        <source>手工输入</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>当前内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>数据列名</source>
+        <translation>Data column</translation>
+    </message>
+    <message>
+        <source>单元格</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>选中所属表格</source>
+        <translation>Select the table</translation>
+    </message>
+    <message>
+        <source>合并单元格</source>
+        <translation>Merge cells</translation>
+    </message>
+    <message>
+        <source>拆分单元格</source>
+        <translation>Split cells</translation>
+    </message>
+    <message>
+        <source>字间距</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>请输入字间距</source>
+        <translation>Enter the letter spacing</translation>
+    </message>
+    <message>
+        <source>行间距</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>请输入行间距</source>
+        <translation>Enter the line spacing</translation>
+    </message>
+    <message>
+        <source>关闭“自动计算高度”后，如果设置的高度过低，为了适应高度，文字将会缩小显示效果。</source>
+        <translation>With "Fit height to text" off, text in a box that is too low is drawn smaller to fit.</translation>
+    </message>
+    <message>
+        <source>1.0倍</source>
+        <translation>1.0×</translation>
+    </message>
+    <message>
+        <source>1.2倍</source>
+        <translation>1.2×</translation>
+    </message>
+    <message>
+        <source>1.5倍</source>
+        <translation>1.5×</translation>
+    </message>
+    <message>
+        <source>2.0倍</source>
+        <translation>2.0×</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Wrap lines</translation>
+    </message>
+    <message>
+        <source>自动计算高度</source>
+        <translation>Fit height to text</translation>
+    </message>
+    <message>
+        <source>编码模式</source>
+        <translation>Symbology</translation>
+    </message>
+    <message>
+        <source>显示文字</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>文字位置</source>
+        <translation>Text position</translation>
+    </message>
+    <message>
+        <source>无文字</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>条码上方</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>条码下方</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>显示起始/终止符</source>
+        <translation>Show start and stop characters</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字体名称</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>文字水平对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>居左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>居右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>文字垂直对齐</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>居上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>居下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>空白区域</source>
+        <translation>Quiet zone</translation>
+    </message>
+    <message>
+        <source>纠错级别</source>
+        <translation>Error correction</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Quartile</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>颜色阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>范围：0～255</source>
+        <translation>Range: 0 to 255</translation>
+    </message>
+    <message>
+        <source>请输入颜色阈值</source>
+        <translation>Enter the threshold</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>图片 和 Logo</source>
+        <translation>Pictures and logos</translation>
+    </message>
+    <message>
+        <source>Logo文件</source>
+        <translation>Logo file</translation>
+    </message>
+    <message>
+        <source>颜色模式</source>
+        <translation>Colour mode</translation>
+    </message>
+    <message>
+        <source>彩色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>半色调</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>平铺显示</source>
+        <translation>Stretch to fit</translation>
+    </message>
+    <message>
+        <source>虚实间隔</source>
+        <translation>Dash length</translation>
+    </message>
+    <message>
+        <source>请输入虚实间隔</source>
+        <translation>Enter the dash length</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>线条样式</source>
+        <translation>Line style</translation>
+    </message>
+    <message>
+        <source>实线</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>虚线</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
+        <source>线条宽度</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>请输入线条宽度</source>
+        <translation>Enter the line width</translation>
+    </message>
+    <message>
+        <source>圆角半径</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>请输入圆角半径</source>
+        <translation>Enter the corner radius</translation>
+    </message>
+    <message>
+        <source>矩形形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>内部填充</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>表格行数</source>
+        <translation>Table rows</translation>
+    </message>
+    <message>
+        <source>表格列数</source>
+        <translation>Table columns</translation>
+    </message>
+    <message>
+        <source>最少 1 行，最多 10 行</source>
+        <translation>From 1 to 10 rows</translation>
+    </message>
+    <message>
+        <source>最少 1 列，最多 10 列</source>
+        <translation>From 1 to 10 columns</translation>
+    </message>
+    <message>
+        <source>请输入表格行数</source>
+        <translation>Enter the number of rows</translation>
+    </message>
+    <message>
+        <source>请输入表格列数</source>
+        <translation>Enter the number of columns</translation>
+    </message>
+    <message>
+        <source>行高</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>列宽</source>
+        <translation>Column width</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 行的高度</source>
+        <translation>Enter the height of row %d</translation>
+    </message>
+    <message>
+        <source>请输入第 %d 列的宽度</source>
+        <translation>Enter the width of column %d</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>%d 行</source>
+        <translation>%d</translation>
+    </message>
+    <message>
+        <source>%d 列</source>
+        <translation>%d</translation>
+    </message>
+    <message>
+        <source>第 %d 行高度</source>
+        <translation>Row %d height</translation>
+    </message>
+    <message>
+        <source>第 %d 列宽度</source>
+        <translation>Column %d width</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>参与打印</source>
+        <translation>Print this element</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don’t Save</translation>
+    </message>
+    <message>
+        <source>作为一维码插入</source>
+        <translation>Insert as Barcode</translation>
+    </message>
+    <message>
+        <source>作为二维码插入</source>
+        <translation>Insert as QR Code</translation>
+    </message>
+    <message>
+        <source>作为图片插入</source>
+        <translation>Insert as Picture</translation>
+    </message>
+    <message>
+        <source>作为文本插入</source>
+        <translation>Insert as Text</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存标签失败！</source>
+        <translation>The label could not be saved!</translation>
+    </message>
+    <message>
+        <source>保存标签成功！</source>
+        <translation>Label saved!</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>再想想</source>
+        <translation>Not Yet</translation>
+    </message>
+    <message>
+        <source>分享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>单选</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>另存为新标签</source>
+        <translation>Save as a New Label</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>多选</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>当前标签已修改，是否需要保存？</source>
+        <translation>This label has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>数据文件无法读取！</source>
+        <translation>The data file cannot be read!</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新建标签_1</source>
+        <translation>New Label_1</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>标签名称不能为空</source>
+        <translation>The label name cannot be empty</translation>
+    </message>
+    <message>
+        <source>正在保存标签……</source>
+        <translation>Saving the label…</translation>
+    </message>
+    <message>
+        <source>没有解析到内容</source>
+        <translation>Nothing was recognised</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>解析到的内容</source>
+        <translation>Recognised Content</translation>
+    </message>
+    <message>
+        <source>解锁</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>请先选择数据源进行绑定！</source>
+        <translation>Choose a data source to bind first!</translation>
+    </message>
+    <message>
+        <source>请输入新的标签名称</source>
+        <translation>Enter a new label name</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>位置大小</source>
+        <translation>Position &amp; Size</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>扫码</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>识别语音</source>
+        <translation>Speech</translation>
+        <source>不支持的文件格式！</source>
+        <translation>This file format is not supported</translation>
     </message>
 </context>
 <context>
