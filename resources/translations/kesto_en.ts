@@ -1666,10 +1666,6 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Larger</translation>
     </message>
     <message>
-        <source>数据文件无法读取！</source>
-        <translation>The data file cannot be read!</translation>
-    </message>
-    <message>
         <source>新建</source>
         <translation>New</translation>
     </message>

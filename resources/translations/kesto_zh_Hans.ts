@@ -1668,10 +1668,6 @@
         <translation>放大</translation>
     </message>
     <message>
-        <source>数据文件无法读取！</source>
-        <translation>数据文件无法读取！</translation>
-    </message>
-    <message>
         <source>新建</source>
         <translation>新建</translation>
     </message>

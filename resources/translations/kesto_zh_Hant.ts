@@ -1666,10 +1666,6 @@
         <translation>放大</translation>
     </message>
     <message>
-        <source>数据文件无法读取！</source>
-        <translation>無法讀取資料檔案！</translation>
-    </message>
-    <message>
         <source>新建</source>
         <translation>新增</translation>
     </message>

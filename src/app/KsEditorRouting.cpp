@@ -78,6 +78,17 @@ void installEditorWays()
             if (const auto &dismiss = KsAppRoutes::shared().dismissPrintLabel)
                 dismiss();
         };
+    if (!ways.showReviceDataFile)
+        ways.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
+            if (const auto &show = KsAppRoutes::shared().showReviceDataFile)
+                show(screen, hasLabel, std::move(didBind));
+        };
+    if (!ways.showReviceImage)
+        ways.showReviceImage = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> background,
+                                   std::function<void()> insert) {
+            if (const auto &show = KsAppRoutes::shared().showReviceImage)
+                show(screen, hasLabel, std::move(background), std::move(insert));
+        };
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -441,6 +442,30 @@ TEST_F(EditorScreen, ClosingTheWindowWithEditsAsksFirst)
     driver.pressAlertButton(u"不保存"_s);
     driver.settle();
     EXPECT_FALSE(driver.window().isVisible());
+}
+
+TEST_F(EditorScreen, AnUnreadableDataFileIsReportedAndNotBound)
+{
+    give();
+    ASSERT_TRUE(QDir().mkpath(Qx::fullDocumentPath(u"Data"_s)));
+    QFile broken(Qx::fullDocumentPath(u"Data/broken.xlsx"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no workbook");
+    broken.close();
+    bool continued = false;
+    KsEditorRoutes::shared().chooseDataFile
+        = [](QxBaseViewController *, const QString &, std::function<void(const QString &)> choose) {
+              choose(u"broken.xlsx"_s);
+          };
+    editor->editLabelDataFile([&continued] { continued = true; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            driver.settle();
+            return driver.hud().text == u"无法读取数据文件！"_s;
+        },
+        5000));
+    EXPECT_TRUE(label().dataFile().isEmpty());
+    EXPECT_FALSE(continued);
 }
 
 } // namespace

@@ -499,23 +499,10 @@ void KsEditLabelViewController::editLabelDataFile(std::function<void()> completi
         qCInfo(lcTools) << "数据文件列表尚未接入";
         return;
     }
-    std::weak_ptr<KsLabel> weak = m_editLabel;
-    choose(this, m_editLabel->dataFile(), [weak, completion](const QString &file) {
-        const std::shared_ptr<KsLabel> label = weak.lock();
-        if (!label)
-            return;
-        QxProgress::showLoad(10);
-        label->bindDataFileByUndo(file, [weak, file, completion] {
-            const std::shared_ptr<KsLabel> bound = weak.lock();
-            // A workbook that could not be read binds nothing.
-            if (!bound || bound->dataFile() != file || !bound->excel()) {
-                QxProgress::showError(text(u"数据文件无法读取！"_s));
-                return;
-            }
-            QxProgress::showMarkWithDismiss(text(u"已绑定当前标签！"_s));
-            if (completion)
-                completion();
-        });
+    QPointer<KsEditLabelViewController> self(this);
+    choose(this, m_editLabel->dataFile(), [self, completion](const QString &file) {
+        if (self)
+            self->bindDataFile(file, completion);
     });
 }
 

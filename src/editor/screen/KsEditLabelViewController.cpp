@@ -9,10 +9,12 @@
 #include "base/foundation/QxUndo.h"
 #include "base/foundation/StringNumber.h"
 #include "base/platform/QxDeviceHelper.h"
+#include "base/spreadsheet/QxExcel.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
 #include "document/elements/KsContentObject.h"
+#include "document/elements/KsPictureStore.h"
 #include "document/elements/KsRectObject.h"
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
@@ -919,4 +921,85 @@ void KsEditLabelViewController::handleLogoutNotification(const QVariant &)
 {
     loadTopFunctionData();
     loadBottomFunctionData();
+}
+
+void KsEditLabelViewController::handleDidRevicedExcelNotification(const QVariant &object)
+{
+    const auto &show = KsEditorRoutes::shared().showReviceDataFile;
+    if (!show) {
+        KsBaseViewController::handleDidRevicedExcelNotification(object);
+        return;
+    }
+    const QString file = object.toString();
+    QPointer<KsEditLabelViewController> self(this);
+    show(this, bool(m_editLabel), [self, file] {
+        if (self)
+            self->bindDataFile(file, {});
+    });
+}
+
+void KsEditLabelViewController::handleDidRevicedImageNotification(const QVariant &object)
+{
+    const QVariantList parts = object.toList();
+    const QImage image = parts.value(0).value<QImage>();
+    const QString extension = parts.value(1).toString();
+    const double fileSize = parts.value(2).toString().toDouble();
+    const auto &show = KsEditorRoutes::shared().showReviceImage;
+    if (!show || image.isNull())
+        return;
+    QPointer<KsEditLabelViewController> self(this);
+    show(
+        this, bool(m_editLabel),
+        [self, image, extension, fileSize] {
+            if (self)
+                self->bindBackground(image, extension, fileSize);
+        },
+        [self, image, extension, fileSize] {
+            if (self)
+                self->insertImage(image, extension, fileSize, false, false);
+        });
+}
+
+// Binds the file as one undo step; a workbook that cannot be read is reported and binds nothing.
+void KsEditLabelViewController::bindDataFile(const QString &file, std::function<void()> completion)
+{
+    if (!m_editLabel)
+        return;
+    QxProgress::showLoad(10);
+    std::weak_ptr<KsLabel> weak = m_editLabel;
+    m_editLabel->bindDataFileByUndo(file, [weak, file, completion] {
+        const std::shared_ptr<KsLabel> bound = weak.lock();
+        if (!bound)
+            return;
+        if (bound->dataFile() != file || !bound->excel() || bound->excel()->sheetCount() == 0) {
+            // The binding is the last step: taking it back leaves the label as it was.
+            if (bound->dataFile() == file)
+                QxUndo::undo();
+            QxProgress::showError(text(u"无法读取数据文件！"_s));
+            return;
+        }
+        QxProgress::showMarkWithDismiss(text(u"已绑定当前标签！"_s));
+        if (completion)
+            completion();
+    });
+}
+
+// A background that could not be stored is reported, and the label keeps the one it has.
+void KsEditLabelViewController::bindBackground(const QImage &image, const QString &extension, double fileSize)
+{
+    if (!m_editLabel)
+        return;
+    QxProgress::showLoad(10);
+    std::weak_ptr<KsLabel> weak = m_editLabel;
+    KsPictureStore::saveWithLabel(image, *m_editLabel, extension, fileSize, [weak](const QString &name) {
+        const std::shared_ptr<KsLabel> label = weak.lock();
+        if (!label)
+            return;
+        if (name.isEmpty()) {
+            QxProgress::showError(text(u"图片保存失败！"_s));
+            return;
+        }
+        label->editLabelWithValue(name, u"background"_s);
+        QxProgress::dismiss();
+    });
 }

@@ -130,6 +130,8 @@ public:
     void handleSelectLabelPathNotification(const QVariant &object) override;
     void handleLoginNotification(const QVariant &object) override;
     void handleLogoutNotification(const QVariant &object) override;
+    void handleDidRevicedExcelNotification(const QVariant &object) override;
+    void handleDidRevicedImageNotification(const QVariant &object) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -154,6 +156,8 @@ private:
     void renameLabel(const QString &typed);
     void saveAsNamed(const QString &typed);
     void leave();
+    void bindDataFile(const QString &file, std::function<void()> completion);
+    void bindBackground(const QImage &image, const QString &extension, double fileSize);
     QList<KsToolFunction> makeToolFunctions();
 
     std::shared_ptr<KsLabel> m_editLabel;

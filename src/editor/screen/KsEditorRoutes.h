@@ -37,5 +37,11 @@ struct KsEditorRoutes
         std::function<void(const QImage &image, const QString &fileName, bool isFirstChild, double fileSize)>)>
         chooseLogo;
 
+    // The received-file sheets: a spreadsheet (bind handler), a picture (as background, or inserted).
+    std::function<void(QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind)> showReviceDataFile;
+    std::function<void(QxBaseViewController *screen, bool hasLabel, std::function<void()> didBindBackground,
+        std::function<void()> didInsertImage)>
+        showReviceImage;
+
     static KsEditorRoutes &shared();
 };
