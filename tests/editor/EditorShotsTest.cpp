@@ -2,6 +2,7 @@
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "document/label/KsLabel.h"
+#include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "support/ui/KsDriver.h"
 
@@ -43,6 +44,11 @@ TEST(EditorShots, WindowSizesAndLanguages)
         driver.settle();
         driver.window().grab().save(folder + u"/editor-panel-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->dismissBottomPropertyView();
+        driver.settle();
+        KsCreateLabelHelper::show();
+        driver.settle();
+        driver.window().grab().save(folder + u"/editor-new-%1x%2.png"_s.arg(size.width()).arg(size.height()));
+        KsCreateLabelHelper::dismiss();
         driver.settle();
     }
 }

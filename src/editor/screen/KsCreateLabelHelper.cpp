@@ -106,7 +106,8 @@ private:
     void place()
     {
         const double keyboard = std::max(251.0, height() * 0.4);
-        const int sheetHeight = std::max(int(std::min(keyboard, height() / 2.0)), 5 * 36 + 48);
+        // Five rows and the buttons always fit, even where the keyboard would be lower.
+        const int sheetHeight = std::min(height(), std::max(int(std::min(keyboard, height() / 2.0)), 6 * 48 + 56));
         const int sheetWidth = std::min(width(), 560);
         const int lift = height() > 810 ? 34 : 0;
         panel->setGeometry((width() - sheetWidth) / 2, height() - sheetHeight - lift, sheetWidth, sheetHeight);
