@@ -468,6 +468,47 @@ TEST_F(EditorScreen, AnUnreadableDataFileIsReportedAndNotBound)
     EXPECT_FALSE(continued);
 }
 
+TEST_F(EditorScreen, RenamingChecksTheNameAndIsOneStep)
+{
+    give();
+    localNames = { u"架子"_s };
+    struct Case
+    {
+        QString typed;
+        QString toast;
+        QString name;
+        bool step;
+    };
+    const Case cases[] = {
+        { u""_s, u"标签名称不能为空！"_s, u"盒子"_s, false },
+        { u"盒子"_s, QString(), u"盒子"_s, false },
+        { u"架子"_s, u"已存在同名标签！"_s, u"盒子"_s, false },
+        { u"瓶子"_s, QString(), u"瓶子"_s, true },
+    };
+    for (const Case &c : cases) {
+        driver.click(u"editTitle"_s);
+        driver.settle();
+        ASSERT_TRUE(driver.alert().shown);
+        QLineEdit *field = driver.find<QLineEdit>(u"alertField0"_s);
+        ASSERT_TRUE(field);
+        field->clear();
+        if (!c.typed.isEmpty())
+            driver.type(u"alertField0"_s, c.typed);
+        driver.pressAlertButton(u"确定"_s);
+        driver.settle();
+        EXPECT_EQ(label().labelName(), c.name) << c.typed.toStdString();
+        EXPECT_EQ(QxUndo::canUndo(), c.step) << c.typed.toStdString();
+        if (!c.toast.isEmpty()) {
+            EXPECT_EQ(driver.toast(), c.toast) << c.typed.toStdString();
+        }
+        driver.advance(3000);
+    }
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"瓶子"_s);
+    driver.click(u"tool_undo"_s);
+    driver.settle();
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"盒子"_s);
+}
+
 } // namespace
 
 #include "EditorScreenTest.moc"
