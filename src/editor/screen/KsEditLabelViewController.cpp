@@ -217,6 +217,16 @@ void KsEditLabelViewController::resizeEvent(QResizeEvent *event)
 {
     KsBaseViewController::resizeEvent(event);
     placeBottomViews();
+    // The entries are laid out for the new width in a later turn, never under a button's own click.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<KsEditLabelViewController>(this)] {
+            if (!self)
+                return;
+            self->rebuildToolBar();
+            self->rebuildInsertPanel();
+        },
+        Qt::QueuedConnection);
 }
 
 void KsEditLabelViewController::placeBottomViews()
@@ -229,8 +239,6 @@ void KsEditLabelViewController::placeBottomViews()
         m_bottomPropertyView->setGeometry(0, height() - panel, width(), panel);
     if (m_hideKeyboardView && m_hideKeyboardView->isVisible())
         m_hideKeyboardView->setGeometry(0, height() - panel - toolBarHeight, width(), panel + toolBarHeight);
-    rebuildToolBar();
-    rebuildInsertPanel();
 }
 
 void KsEditLabelViewController::loadData()
@@ -289,6 +297,8 @@ void KsEditLabelViewController::viewWillAppear()
             self->insertPendingImage();
         else if (reopenPrint && self->m_editLabel && KsEditorRoutes::shared().showPrintLabel)
             KsEditorRoutes::shared().showPrintLabel(self, self->m_editLabel, false);
+        // The panel opens past its first title.
+        self->m_collectionViewBottom->verticalScrollBar()->setValue(29);
     });
     if (QWidget *window = this->window()) {
         m_closingWindow = window;
@@ -300,6 +310,8 @@ void KsEditLabelViewController::viewDidAppear()
 {
     KsBaseViewController::viewDidAppear();
     placeBottomViews();
+    rebuildToolBar();
+    rebuildInsertPanel();
     // The screen's keys need the focus inside it.
     if (!isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
