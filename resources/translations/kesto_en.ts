@@ -1747,6 +1747,100 @@ A positive step counts up, a negative one counts down.</translation>
         <source>不支持的文件格式！</source>
         <translation>This file format is not supported</translation>
     </message>
+    <message>
+        <source>打印份数</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>Printing finished</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>Printing cancelled</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>Printing: %d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>Some of the chosen rows were printed before. Print them again?</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>Enter the number of pages to print from the current page on
+(for example: on page 4, 3 pages print pages 4, 5 and 6)</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>Enter the number of copies, from 1 to %d</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>Choose rows</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>Choose a column</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>Choose a column and enter a keyword</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>Choose the rows to print</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>The copies of the first row apply to every row; each row's copies can also be set on their own.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

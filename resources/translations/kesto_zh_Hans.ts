@@ -1751,6 +1751,100 @@
         <translation>已经将Excel文件复制到本地Data目录下
 是否要将此文件绑定到当前标签？</translation>
     </message>
+    <message>
+        <source>打印份数</source>
+        <translation>打印份数</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>自动分页</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>打印完成</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>打印取消</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>正在打印：%d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>请输入打印页数</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>输入打印份数，最少1份，最多%d份</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>请输入打印份数</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>选择数据</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>选择筛选列</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>请选择筛选条件并输入关键字</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>请选择要打印的行</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

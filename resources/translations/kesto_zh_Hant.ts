@@ -1747,6 +1747,100 @@
         <source>不支持的文件格式！</source>
         <translation>不支援的檔案格式！</translation>
     </message>
+    <message>
+        <source>打印份数</source>
+        <translation>列印份數</translation>
+    </message>
+    <message>
+        <source>自动分页</source>
+        <translation>自動分頁</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>1,2,3; 1,2,3</source>
+        <translation>1,2,3; 1,2,3</translation>
+    </message>
+    <message>
+        <source>1,1; 2,2; 3,3</source>
+        <translation>1,1; 2,2; 3,3</translation>
+    </message>
+    <message>
+        <source>打印完成</source>
+        <translation>列印完成</translation>
+    </message>
+    <message>
+        <source>打印取消</source>
+        <translation>列印取消</translation>
+    </message>
+    <message>
+        <source>正在打印：%d/%d</source>
+        <translation>正在列印：%d/%d</translation>
+    </message>
+    <message>
+        <source>当前选择的行数中存在已经打印过的行，是否需要再次打印这些行？</source>
+        <translation>目前選擇的行中有已經列印過的行，是否要再次列印這些行？</translation>
+    </message>
+    <message>
+        <source>输入从当前页开始，需要打印的页数
+（例：如当前是第4页，打印页数为3，则打印4、5、6三页）</source>
+        <translation>輸入從目前頁開始需要列印的頁數
+（例：如目前是第4頁，列印頁數為3，則列印4、5、6三頁）</translation>
+    </message>
+    <message>
+        <source>请输入打印页数</source>
+        <translation>請輸入列印頁數</translation>
+    </message>
+    <message>
+        <source>输入打印份数，最少1份，最多%d份</source>
+        <translation>輸入列印份數，最少1份，最多%d份</translation>
+    </message>
+    <message>
+        <source>请输入打印份数</source>
+        <translation>請輸入列印份數</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>行號</translation>
+    </message>
+    <message>
+        <source>选择数据</source>
+        <translation>選擇資料</translation>
+    </message>
+    <message>
+        <source>选择筛选列</source>
+        <translation>選擇篩選欄</translation>
+    </message>
+    <message>
+        <source>请输入关键字</source>
+        <translation>請輸入關鍵字</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>清除筛选</source>
+        <translation>清除篩選</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件并输入关键字</source>
+        <translation>請選擇篩選條件並輸入關鍵字</translation>
+    </message>
+    <message>
+        <source>请选择要打印的行</source>
+        <translation>請選擇要列印的行</translation>
+    </message>
+    <message>
+        <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
+        <translation>第一行的列印份數為所有行的列印份數，每行的列印份數也可以單獨設定。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

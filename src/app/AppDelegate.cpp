@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include "app/KsAppRoutes.h"
 #include "app/KsEditorRouting.h"
+#include "app/KsMainViewController.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -119,19 +121,6 @@ void showAlertOn(QxMainWindow *window, QxBaseViewController *screen, const QxAle
         target->showAlert(alert);
 }
 
-// Stands for the main screen until it exists: received files wait for the first screen that appears.
-class StartScreen : public KsBaseViewController
-{
-public:
-    bool showCustomBackButton() const override { return false; }
-
-    void viewDidAppear() override
-    {
-        KsBaseViewController::viewDidAppear();
-        KsOpenURLHelper::beginHandleRecivedURL();
-    }
-};
-
 // Files dropped on the window are received like files given on the command line.
 class DropFilter : public QObject
 {
@@ -195,6 +184,7 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     KsAlertHelper::setPresenter([window = QPointer<QxMainWindow>(mainWindow.get())](QxBaseViewController *screen,
                                     const QxAlert &alert) { showAlertOn(window, screen, alert); });
     installWindowInputs();
+    KsAppRoutes::installBuiltWays();
     KsEditorRouting::install();
     mainWindow->setRootViewController(makeRootScreen());
     mainWindow->show();
@@ -284,9 +274,8 @@ void AppDelegate::applicationDidEnterBackground()
 
 QxBaseViewController *AppDelegate::makeRootScreen()
 {
-    auto *root = new StartScreen;
+    auto *root = new KsMainViewController;
     root->setObjectName(u"rootScreen"_s);
-    root->navigationItem()->setTitle(KsBaseHelper::myAppName());
     return root;
 }
 

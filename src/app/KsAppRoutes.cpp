@@ -1,7 +1,74 @@
 #include "app/KsAppRoutes.h"
 
+#include "document/label/KsLabel.h"
+#include "document/view/KsLabelEditor.h"
+#include "library/services/KsLabelHelper.h"
+#include "library/services/KsOpenURLHelper.h"
+#include "printing/job/KsPrintLabelHelper.h"
+#include "printing/job/KsSelectDataViewController.h"
+#include "printing/printers/KsPrinterViewController.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using ScreenMaker = QxBaseViewController *(*)();
+
+// The screens that the app's own screens open by identifier, of the layers that have them.
+const QHash<QString, ScreenMaker> &screenMakers()
+{
+    static const QHash<QString, ScreenMaker> makers {
+        { u"KsPrinterViewController"_s, []() -> QxBaseViewController * { return new KsPrinterViewController; } },
+    };
+    return makers;
+}
+
+} // namespace
+
 KsAppRoutes &KsAppRoutes::shared()
 {
     static KsAppRoutes routes;
     return routes;
+}
+
+void KsAppRoutes::installBuiltWays()
+{
+    KsAppRoutes &routes = shared();
+    routes.makeScreen = [](const QString &identifier) -> QxBaseViewController * {
+        const ScreenMaker make = screenMakers().value(identifier);
+        return make ? make() : nullptr;
+    };
+    routes.showPrintLabel
+        = [](QxBaseViewController *screen, const std::shared_ptr<KsLabel> &label, bool needSaveSetting) {
+              KsPrintLabelHelper::showInViewController(screen, label.get(), needSaveSetting);
+          };
+    routes.showPrintImage = [](QxBaseViewController *screen, const QImage &image, uint gapType, int gapLength,
+                                uint printDarkness, uint printSpeed) {
+        KsPrintLabelHelper::showInViewController(screen, image, gapType, gapLength, printDarkness, printSpeed);
+    };
+    routes.dismissPrintLabel = [] { KsPrintLabelHelper::dismiss(); };
+    KsLabelEditor::setSelectDataScreenFactory([](KsLabel *label, std::function<void(int page)> didSelectPage) {
+        auto *select = new KsSelectDataViewController;
+        select->setLabel(label);
+        select->setMaxSelectCount(1);
+        select->didSelectedDataRowHandler(std::move(didSelectPage), {});
+        return select;
+    });
+    routes.hasLibraryLabels
+        = [] { return !KsLabelHelper::localLabels().isEmpty() || !KsLabelHelper::cloudLabels().isEmpty(); };
+    routes.selectLabelWithFileName = [](const QString &fileName, std::function<void()> completion) {
+        KsLabelHelper::selectLabelWithFileName(fileName, false, std::move(completion));
+    };
+    routes.needEditLabel = [] { return KsLabelHelper::needEditLabel(); };
+    routes.beginHandleRecivedURL = [] { KsOpenURLHelper::beginHandleRecivedURL(); };
+    routes.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
+        KsOpenURLHelper::showReviceDataFileInViewController(screen, hasLabel, std::move(didBind));
+    };
+    routes.showReviceImage = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBindBackground,
+                                 std::function<void()> didInsertImage) {
+        KsOpenURLHelper::showReviceImageInViewController(
+            screen, hasLabel, std::move(didBindBackground), std::move(didInsertImage));
+    };
 }

@@ -67,4 +67,6 @@ struct KsAppRoutes
     std::function<void(const QString &report)> uploadCrash;
 
     static KsAppRoutes &shared();
+    // Fills in the ways to what the layers below have built; start-up calls it before the first screen.
+    static void installBuiltWays();
 };

@@ -2,12 +2,14 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "JobCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "library/services/KsFontHelper.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -23,6 +25,7 @@ const BenchCommand commands[] = {
     { "sheet", "FILE", &Bench::sheetCommand, false },
     { "resave", "LABEL", &Bench::resaveCommand, true },
     { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
+    { "job", "[--count N]", &Bench::jobCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -62,18 +65,26 @@ int Bench::refuse(const QString &line)
 
 int main(int argc, char *argv[])
 {
-    // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind.
+    // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
+    // always has one: it writes its own label, sheet and settings.
+    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
     std::unique_ptr<QTemporaryDir> scratch;
-    if (qEnvironmentVariableIsEmpty("KESTO_HOME")) {
+    if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();
         qputenv("KESTO_HOME", scratch->path().toLocal8Bit());
     }
     // Drawing pages needs fonts, which only a GUI application has: on the offscreen platform, headless.
-    const bool draws = argc > 1 && qstrcmp(argv[1], "pages") == 0;
+    // A print job goes through the print sheet, which needs widgets.
+    const bool draws = prints || (argc > 1 && qstrcmp(argv[1], "pages") == 0);
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app
-        = draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (prints)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (draws)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     qInstallMessageHandler(keepLastWarning);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())

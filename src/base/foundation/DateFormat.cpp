@@ -6,8 +6,10 @@
 #include <QTimeZone>
 
 #include <array>
+#include <memory>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,17 +41,34 @@ icu::TimeZone *localZone()
     return zone;
 }
 
-// A new formatter for every call, as the zone may have changed since the last one.
-std::unique_ptr<icu::SimpleDateFormat> formatter(const QString &pattern)
+// The formatter of the pattern in the current zone. Making one costs far more than using it, and a label's
+// print records format a date each, so each thread keeps the few it made last; a change of zone makes new ones.
+icu::SimpleDateFormat *formatter(const QString &pattern)
 {
+    struct Kept
+    {
+        QString pattern;
+        QByteArray zone;
+        std::unique_ptr<icu::SimpleDateFormat> format;
+    };
+    constexpr size_t keptFormatters = 8;
+    thread_local std::vector<Kept> kept;
+    const QString &wanted = pattern.isEmpty() ? defaultPattern() : pattern;
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    for (const Kept &entry : kept) {
+        if (entry.pattern == wanted && entry.zone == zone)
+            return entry.format.get();
+    }
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(
-        Qx::toIcu(pattern.isEmpty() ? defaultPattern() : pattern), icu::Locale("en_US_POSIX"), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(Qx::toIcu(wanted), icu::Locale("en_US_POSIX"), status);
     if (U_FAILURE(status))
         return nullptr;
     format->adoptTimeZone(localZone());
     format->setLenient(false);
-    return format;
+    if (kept.size() >= keptFormatters)
+        kept.erase(kept.begin());
+    kept.push_back({ wanted, zone, std::move(format) });
+    return kept.back().format.get();
 }
 
 } // namespace
@@ -74,7 +93,7 @@ QString stringValueWithFormatText(const QDateTime &date, const QString &pattern)
 {
     if (!date.isValid())
         return {};
-    const auto format = formatter(pattern);
+    icu::SimpleDateFormat *format = formatter(pattern);
     if (!format)
         return {};
     icu::UnicodeString text;

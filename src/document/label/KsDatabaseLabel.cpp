@@ -102,6 +102,17 @@ bool KsDatabaseLabel::saveInfoByCreatingFile()
     return saved;
 }
 
+void KsDatabaseLabel::recordPrint(int row, const QDateTime &printed)
+{
+    std::unique_ptr<KsPrintDataHistory> &history = m_printDataHistories[row];
+    if (!history) {
+        history = std::make_unique<KsPrintDataHistory>();
+        history->setPrintRow(row);
+    }
+    history->setPrintCount(history->printCount() + 1);
+    history->setLastPrintDate(printed);
+}
+
 bool KsDatabaseLabel::saveInfoByExistingFile()
 {
     const bool saved = KsChildrenLabel::saveInfoByExistingFile();

@@ -104,6 +104,8 @@ public:
     // By data row, so that every save writes them in the same order.
     const Histories &printDataHistories() const { return m_printDataHistories; }
     void setPrintDataHistories(Histories histories) { m_printDataHistories = std::move(histories); }
+    // One more print of the data row, at that time.
+    void recordPrint(int row, const QDateTime &printed);
 
     bool needSave() const { return m_needSave; }
     void setNeedSave(bool need) { m_needSave = need; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Bench {
+
+// "job [--count N]": a real print job of N pages of a label bound to a sheet of N rows, through the print
+// sheet and the printer facade, against a simulated Wi-Fi printer on the loopback. Figures: from one page
+// done to the hand-over of the next page's packets, at page 100, at page N and in between.
+int jobCommand(const QStringList &arguments);
+
+} // namespace Bench
