@@ -6,6 +6,7 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "library/services/KsLabelHelper.h"
 
 #include <QPointer>
 
@@ -78,6 +79,16 @@ void installEditorWays()
             if (const auto &dismiss = KsAppRoutes::shared().dismissPrintLabel)
                 dismiss();
         };
+    if (!ways.localLabelNames)
+        ways.localLabelNames = [] {
+            KsLabelHelper::reloadLocalLabelFiles();
+            QStringList names;
+            for (const KsLabelHelper::Label &label : KsLabelHelper::localLabels())
+                names.append(label->labelName());
+            return names;
+        };
+    if (!ways.sharedLabel)
+        ways.sharedLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::sharedLabel(label); };
     if (!ways.showReviceDataFile)
         ways.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
             if (const auto &show = KsAppRoutes::shared().showReviceDataFile)
