@@ -1744,8 +1744,6 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>识别语音</source>
         <translation>Speech</translation>
-        <source>不支持的文件格式！</source>
-        <translation>This file format is not supported</translation>
     </message>
     <message>
         <source>打印份数</source>

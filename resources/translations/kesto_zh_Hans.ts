@@ -1640,8 +1640,6 @@
     <message>
         <source>完成</source>
         <translation>完成</translation>
-        <source>不支持的文件格式！</source>
-        <translation>不支持的文件格式！</translation>
     </message>
     <message>
         <source>当前标签已修改，是否需要保存？</source>
@@ -1746,10 +1744,6 @@
     <message>
         <source>识别语音</source>
         <translation>识别语音</translation>
-        <source>已经将Excel文件复制到本地Data目录下
-是否要将此文件绑定到当前标签？</source>
-        <translation>已经将Excel文件复制到本地Data目录下
-是否要将此文件绑定到当前标签？</translation>
     </message>
     <message>
         <source>打印份数</source>

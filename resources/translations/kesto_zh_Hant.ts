@@ -1744,8 +1744,6 @@
     <message>
         <source>识别语音</source>
         <translation>語音辨識</translation>
-        <source>不支持的文件格式！</source>
-        <translation>不支援的檔案格式！</translation>
     </message>
     <message>
         <source>打印份数</source>
