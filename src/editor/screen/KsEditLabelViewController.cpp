@@ -65,6 +65,8 @@ QPushButton *barButton(QWidget *parent, const QString &name, const QString &icon
     auto *button = new QPushButton(QxIcon::icon(icon), title, parent);
     button->setObjectName(name);
     button->setFlat(true);
+    // Bar buttons are text on the bar, as a navigation bar's are.
+    button->setStyleSheet(u"QPushButton { border: none; background: transparent; padding: 4px 8px; }"_s);
     button->setAccessibleName(title.isEmpty() ? name : title);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
