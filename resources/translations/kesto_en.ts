@@ -1663,6 +1663,182 @@ A positive step counts up, a negative one counts down.</translation>
         <source>参与打印</source>
         <translation>Print this element</translation>
     </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don’t Save</translation>
+    </message>
+    <message>
+        <source>作为一维码插入</source>
+        <translation>Insert as Barcode</translation>
+    </message>
+    <message>
+        <source>作为二维码插入</source>
+        <translation>Insert as QR Code</translation>
+    </message>
+    <message>
+        <source>作为图片插入</source>
+        <translation>Insert as Picture</translation>
+    </message>
+    <message>
+        <source>作为文本插入</source>
+        <translation>Insert as Text</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存标签失败！</source>
+        <translation>The label could not be saved!</translation>
+    </message>
+    <message>
+        <source>保存标签成功！</source>
+        <translation>Label saved!</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>再想想</source>
+        <translation>Not Yet</translation>
+    </message>
+    <message>
+        <source>分享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>单选</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>另存为新标签</source>
+        <translation>Save as a New Label</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>多选</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>当前标签已修改，是否需要保存？</source>
+        <translation>This label has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新建标签_1</source>
+        <translation>New Label_1</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>标签名称不能为空</source>
+        <translation>The label name cannot be empty</translation>
+    </message>
+    <message>
+        <source>正在保存标签……</source>
+        <translation>Saving the label…</translation>
+    </message>
+    <message>
+        <source>没有解析到内容</source>
+        <translation>Nothing was recognised</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>解析到的内容</source>
+        <translation>Recognised Content</translation>
+    </message>
+    <message>
+        <source>解锁</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>请先选择数据源进行绑定！</source>
+        <translation>Choose a data source to bind first!</translation>
+    </message>
+    <message>
+        <source>请输入新的标签名称</source>
+        <translation>Enter a new label name</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>位置大小</source>
+        <translation>Position &amp; Size</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>扫码</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>识别语音</source>
+        <translation>Speech</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>
