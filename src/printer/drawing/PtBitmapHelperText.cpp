@@ -172,25 +172,27 @@ void PtBitmapHelper::drawText(const QString &text, const QString &fontName, cons
     double size = fontHeight;
     PtStyledText styled = stringWithString(shown, fontName, fontExtension, fontDire, size, fontStyle, boxWidth,
         boxHeight, horAlignment, verAlignment, charSpace, lineSpace, isAutoReturn, &found);
-    for (qsizetype entry = QxFont::indexWithRealHeight(size / scale);
-         entry > 0 && PtTextLayout(styled, measuringWidth).size().height() > limit;
+    const QColor color = creatingImage ? QColor(Qt::black) : found ? fontColor : QColor(Qt::red);
+    // The layout that measured the size that fits is the one drawn: laying a text out is a good part of
+    // drawing it.
+    auto layout = std::make_unique<PtTextLayout>(styled, measuringWidth, color);
+    for (qsizetype entry = QxFont::indexWithRealHeight(size / scale); entry > 0 && layout->size().height() > limit;
          entry = QxFont::indexWithRealHeight(size / scale)) {
         size = QxFont::fontArray()[entry - 1].fontValue() * scale;
         styled = stringWithString(shown, fontName, fontExtension, fontDire, size, fontStyle, boxWidth, boxHeight,
             horAlignment, verAlignment, charSpace, lineSpace, isAutoReturn, nullptr);
+        layout = std::make_unique<PtTextLayout>(styled, measuringWidth, color);
     }
     const bool slantsLeft = fontStyle.testFlag(FontStyle::Italic) && horAlignment == HorAlignment::Right;
     const double left = slantsLeft ? x - size * sinOf15Degrees * 0.5 : x;
-    const QColor color = creatingImage ? QColor(Qt::black) : found ? fontColor : QColor(Qt::red);
-    drawTextBox(styled, color, found, left, y, boxWidth, boxHeight, verAlignment, isAutoReturn);
+    drawTextBox(*layout, styled.fontSize, found, left, y, boxWidth, boxHeight, verAlignment, isAutoReturn);
 }
 
 // The text is placed as measured, vertically within the box, and squeezed to the box when it stays on its lines
 // and is wider.
-void PtBitmapHelper::drawTextBox(const PtStyledText &styled, const QColor &color, bool fontFound, double x, double y,
+void PtBitmapHelper::drawTextBox(const PtTextLayout &layout, double fontSize, bool fontFound, double x, double y,
     double boxWidth, double boxHeight, VerAlignment verAlignment, bool isAutoReturn)
 {
-    const PtTextLayout layout(styled, isAutoReturn ? boxWidth : PtTextLayout::unlimited, color);
     const QSizeF measured = layout.size();
     double top = y;
     if (measured.height() < boxHeight || !isAutoReturn) {
@@ -207,7 +209,7 @@ void PtBitmapHelper::drawTextBox(const PtStyledText &styled, const QColor &color
     painter->scale(squeeze, 1);
     const auto paint = [&](QPainter &target) { layout.draw(target, box, creatingImage); };
     if (creatingImage) {
-        const double margin = styled.fontSize;
+        const double margin = fontSize;
         const QRectF ink(box.x() - margin, box.y() - margin, std::max(box.width(), measured.width()) + 2 * margin,
             std::max(box.height(), measured.height()) + 2 * margin);
         paintOneBit(*painter, ink, paint);
