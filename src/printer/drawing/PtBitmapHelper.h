@@ -3,6 +3,7 @@
 #include "printer/barcode/EncodeMode.h"
 #include "printer/barcode/QxBarcode.h"
 #include "printer/drawing/PtStyledText.h"
+#include "printer/drawing/PtTextInkCache.h"
 #include "printer/drawing/PtTextStyle.h"
 
 #include <QColor>
@@ -137,8 +138,8 @@ private:
     void strokeLine(const QPointF &from, const QPointF &to, double lineWidth, const QPen &pen);
     void paintShape(double lineWidth, bool isFilled, const QColor &color, const std::function<void(QPainter &)> &shape);
     // The layout's lines at most width dots wide when isAutoReturn, unbroken otherwise.
-    void drawTextBox(const PtTextLayout &layout, double fontSize, bool fontFound, double x, double y, double width,
-        double height, Qx::VerAlignment verAlignment, bool isAutoReturn);
+    PtTextInkCache::Ink drawTextBox(const PtTextLayout &layout, double fontSize, bool fontFound, double x, double y,
+        double width, double height, Qx::VerAlignment verAlignment, bool isAutoReturn);
     void drawSingleLineBarcode(const QString &barcodeText, const QxModuleArray &modules, const QString &fontName,
         const QString &fontExtension, const QString &fontDire, double fontHeight, Qx::FontStyles fontStyle, double x,
         double y, double width, double height, Qx::EncodeMode encodeMode, Qx::HorAlignment textHorAlignment,
@@ -158,4 +159,5 @@ private:
     QImage page;
     std::unique_ptr<QPainter> pagePainter;
     QPainter *painter = nullptr;
+    PtTextInkCache textInks;
 };
