@@ -60,6 +60,20 @@ int leadingZeroBytes(const QByteArray &line)
     return count;
 }
 
+// The index of the longest run length that fits in run (at least 1).
+int longestRunIndex(int run)
+{
+    if (run <= 12)
+        return run - 1;
+    if (run < 24)
+        return 11;
+    if (run < 36)
+        return 12;
+    if (run < 48)
+        return 13;
+    return run < 120 ? 14 : 15;
+}
+
 // Dots [from, to) of a line, most significant bit first.
 void setDots(char *dots, int from, int to)
 {
@@ -91,9 +105,7 @@ struct BitmapPackage::RunCodes
     [[nodiscard]] bool appendRLEData(bool black, int run)
     {
         while (run > 0) {
-            int index = 15;
-            while (runLengths[index] > run)
-                --index;
+            const int index = longestRunIndex(run);
             run -= runLengths[index];
             if (5 * (count + 1) > maxBits)
                 return false;
