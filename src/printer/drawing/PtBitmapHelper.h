@@ -159,5 +159,6 @@ private:
     QImage page;
     std::unique_ptr<QPainter> pagePainter;
     QPainter *painter = nullptr;
+    int pagesStarted = 0;
     PtTextInkCache textInks;
 };

@@ -218,7 +218,8 @@ void PtBitmapHelper::drawText(const QString &text, const QString &fontName, cons
     const PtTextInkCache::Ink drawn
         = drawTextBox(*layout, styled.fontSize, found, left, y, boxWidth, boxHeight, verAlignment, isAutoReturn);
     // A text whose font is missing may find it in a file later, and a font registered meanwhile may change it.
-    if (creatingImage && found && !drawn.layer.isNull() && inkKey() == key)
+    // A canvas that draws one page (a thumbnail, a print history entry) keeps nothing.
+    if (creatingImage && pagesStarted > 1 && found && !drawn.layer.isNull() && inkKey() == key)
         textInks.keep(key, drawn);
 }
 

@@ -81,7 +81,8 @@ QImage freshPage(double widthMm, const QList<PlacedText> &texts)
 
 } // namespace
 
-// A canvas keeps the ink of the texts it drew; each page must still be what a canvas of its own draws.
+// A canvas keeps the ink of the texts it drew from its second page on; each page must still be what a canvas
+// of its own draws.
 TEST(CanvasText, DrawsEachPageAsANewCanvasWouldWhateverItDrewBefore)
 {
     const QString text = u"标签 Ab 123"_s;
@@ -93,6 +94,8 @@ TEST(CanvasText, DrawsEachPageAsANewCanvasWouldWhateverItDrewBefore)
     } pages[] = {
         { "first page", 40, { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
         { "the same again", 40, { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
+        { "and a third time", 40,
+            { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
         { "moved by a fraction of a dot", 40, { plain(text, 24, { 10.4, 10.3, 200, 30 }) } },
         { "another size", 40, { plain(text, 23.5, { 10, 10, 200, 30 }) } },
         { "a narrower box squeezes", 40, { plain(text, 24, { 10, 10, 120, 30 }) } },
@@ -112,6 +115,7 @@ TEST(CanvasText, TakesAFontFileThatArrivesAfterTheFontWasMissing)
     const PlacedText missing { u"Kesto 123"_s, 30, { 10, 10, 250, 40 }, u"LateFont"_s, u"otf"_s, fonts.path() };
     PtBitmapHelper canvas;
     const QImage before = drawnPage(canvas, 40, { missing });
+    ASSERT_EQ(drawnPage(canvas, 40, { missing }), before);
     ASSERT_TRUE(QFile::copy(u"/usr/share/fonts/opentype/ocr-b/OCRBS.otf"_s, fonts.filePath(u"LateFont.otf"_s)));
     const QImage after = drawnPage(canvas, 40, { missing });
     EXPECT_NE(after, before) << "the font of the file, not the system's";
