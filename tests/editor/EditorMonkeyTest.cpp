@@ -11,7 +11,6 @@
 #include "support/ui/KsDriver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -128,9 +127,8 @@ TEST_F(EditorMonkey, ThousandsOfRandomActionsFromAFixedSeed)
     }
 }
 
-// One frame of a drag on a label of 50 elements: the move and the canvas drawn again. Written to the log,
-// and held to the budget when KESTO_BUDGETS is set (a release build on a quiet machine).
-TEST_F(EditorMonkey, DragFrameOnFiftyElements)
+// A drag on a label of 50 elements takes the selected one along (kesto-bench drag times its frames).
+TEST_F(EditorMonkey, ADragOnFiftyElementsMovesTheSelectedOne)
 {
     const KsClassType kinds[]
         = { KsClassType::Text, KsClassType::Barcode, KsClassType::QRCode, KsClassType::Rectangle, KsClassType::Line };
@@ -147,26 +145,14 @@ TEST_F(EditorMonkey, DragFrameOnFiftyElements)
     QPoint at(int((start.x + start.width / 2) * scale), int((start.y + start.height / 2) * scale));
     at = canvas->mapFrom(view, view->viewport()->mapTo(view, at));
     QTest::mousePress(canvas, Qt::LeftButton, {}, at);
-    QList<qint64> frames;
-    QElapsedTimer timer;
     for (int step = 1; step <= 40; ++step) {
         const QPoint next = at + QPoint(step % 2 ? 3 : -2, 1);
-        timer.start();
         QMouseEvent move(QEvent::MouseMove, next, canvas->mapToGlobal(next), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(canvas, &move);
-        canvas->repaint();
-        frames.append(timer.nsecsElapsed());
         at = next;
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
-    std::sort(frames.begin(), frames.end());
-    const double median = frames.at(frames.size() / 2) / 1e6;
-    std::printf("drag frame on 50 elements: median %.2f ms, worst %.2f ms\n", median, frames.last() / 1e6);
-    RecordProperty("dragFrameMs", std::to_string(median));
     EXPECT_NE(moved->rect(), start) << "the drag moved the element";
-    if (qEnvironmentVariableIsSet("KESTO_BUDGETS")) {
-        EXPECT_LT(median, 16.0);
-    }
 }
 
 } // namespace
