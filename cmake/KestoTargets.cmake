@@ -55,11 +55,14 @@ function(kesto_add_layer name)
     kesto_use_pch(${name})
 endfunction()
 
-# kesto_add_test(NAME DIRS dir... [EXCLUDE dir...] LIBS lib...)
+# kesto_add_test(NAME DIRS dir... [EXCLUDE dir...] LIBS lib... [TIMEOUT seconds])
 # One GoogleTest program from the test sources below the listed folders, less those below the excluded ones
 # (which are test programs of their own); each test case is one CTest test.
 function(kesto_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;EXCLUDE;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
@@ -80,5 +83,5 @@ function(kesto_add_test name)
     kesto_use_pch(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${ARG_TIMEOUT})
 endfunction()
