@@ -1197,6 +1197,14 @@ negative upwards, positive downwards</translation>
         <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
         <translation>The copies of the first row apply to every row; each row's copies can also be set on their own.</translation>
     </message>
+    <message>
+        <source>没有设置应用商店的地址！</source>
+        <translation>No store page address is set</translation>
+    </message>
+    <message>
+        <source>没有可以打开此地址的程序！</source>
+        <translation>No program can open this address</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -1197,6 +1197,14 @@
         <source>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</source>
         <translation>第一行的列印份數為所有行的列印份數，每行的列印份數也可以單獨設定。</translation>
     </message>
+    <message>
+        <source>没有设置应用商店的地址！</source>
+        <translation>沒有設定應用商店的網址！</translation>
+    </message>
+    <message>
+        <source>没有可以打开此地址的程序！</source>
+        <translation>沒有可以開啟此網址的程式！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>
