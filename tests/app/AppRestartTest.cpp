@@ -10,6 +10,7 @@
 #include "services/KsConfigHelper.h"
 #include "support/KsTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -52,6 +53,7 @@ TEST(AppRestart, TheLastPrinterConnectsByItselfAndStaysThroughALanguageChange)
     QxSettings::reload();
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
     QxLanguage::setLanguage(u"zh-Hans"_s);
+    QxClock::setManual(QDateTime::currentDateTime());
     KsPrinterSimulator printer;
     ASSERT_TRUE(printer.listen(KsPrinterSimulator::Role::Printer, 0, 0));
     QxPrinterHelper::setWiFiPorts({ printer.discoveryPort(), 0, 0 });
