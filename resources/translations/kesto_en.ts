@@ -1198,6 +1198,14 @@ negative upwards, positive downwards</translation>
         <translation>The copies of the first row apply to every row; each row's copies can also be set on their own.</translation>
     </message>
     <message>
+        <source>没有设置应用商店的地址！</source>
+        <translation>No store page address is set</translation>
+    </message>
+    <message>
+        <source>没有可以打开此地址的程序！</source>
+        <translation>No program can open this address</translation>
+    </message>
+    <message>
         <source>yyyy年MM月dd日</source>
         <translation>MMM d, yyyy</translation>
     </message>

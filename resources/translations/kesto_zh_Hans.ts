@@ -1198,6 +1198,14 @@
         <translation>第一行的打印份数为所有行数的打印份数，具体每行的打印份数，可以单独设置。</translation>
     </message>
     <message>
+        <source>没有设置应用商店的地址！</source>
+        <translation>没有设置应用商店的地址！</translation>
+    </message>
+    <message>
+        <source>没有可以打开此地址的程序！</source>
+        <translation>没有可以打开此地址的程序！</translation>
+    </message>
+    <message>
         <source>yyyy年MM月dd日</source>
         <translation>yyyy年MM月dd日</translation>
     </message>

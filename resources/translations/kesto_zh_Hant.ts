@@ -1198,6 +1198,14 @@
         <translation>第一行的列印份數為所有行的列印份數，每行的列印份數也可以單獨設定。</translation>
     </message>
     <message>
+        <source>没有设置应用商店的地址！</source>
+        <translation>沒有設定應用商店的網址！</translation>
+    </message>
+    <message>
+        <source>没有可以打开此地址的程序！</source>
+        <translation>沒有可以開啟此網址的程式！</translation>
+    </message>
+    <message>
         <source>yyyy年MM月dd日</source>
         <translation>yyyy年MM月dd日</translation>
     </message>

@@ -5,10 +5,11 @@
 #include "app/KsPrintHistoryViewController.h"
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
-#include "base/foundation/QxSettings.h"
+#include "base/foundation/QxProgress.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxNavigationItem.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsBaseHelper.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -33,6 +34,19 @@ std::optional<QString> connectedPrinterName()
     if (const auto printer = QxPrinterHelper::currentConnectingPrinter())
         return printer->name();
     return std::nullopt;
+}
+
+// Without an address in the settings, or a program for it, the user is told so rather than left waiting.
+void openStorePage()
+{
+    const QUrl store(KsBaseHelper::myAppStoreURL());
+    if (!store.isValid() || store.isEmpty()) {
+        qCInfo(lcSetting) << "没有设置应用商店地址";
+        QxProgress::showMarkWithDismiss(text(u"没有设置应用商店的地址！"_s));
+        return;
+    }
+    if (!QDesktopServices::openUrl(store))
+        QxProgress::showMarkWithDismiss(text(u"没有可以打开此地址的程序！"_s));
 }
 
 } // namespace
@@ -86,14 +100,8 @@ void KsSettingViewController::loadFunctionData()
         KsFunctionTree::treeWithRoot(QVariant(), { row(text(u"多语言"_s), space, u"Setting_Language"_s, [this] {
             pushViewController(new KsLanguageViewController);
         }) }));
-    treeFunctions.append(
-        KsFunctionTree::treeWithRoot(QVariant(), { row(text(u"评价与反馈"_s), space, u"Setting_Asses"_s, [] {
-            const QUrl store(QxSettings::string(QxSettings::Key::AppStoreUrl));
-            if (store.isValid() && !store.isEmpty())
-                QDesktopServices::openUrl(store);
-            else
-                qCInfo(lcSetting) << "没有设置应用商店地址";
-        }) }));
+    treeFunctions.append(KsFunctionTree::treeWithRoot(
+        QVariant(), { row(text(u"评价与反馈"_s), space, u"Setting_Asses"_s, [] { openStorePage(); }) }));
     treeFunctions.append(KsFunctionTree::treeWithRoot(QVariant(),
         { KsCellFunction::functionWithTitleValueCell(
             text(u"版本号"_s), QApplication::applicationVersion(), QxIcon::tintedIcon(u"Setting_Version"_s)) }));

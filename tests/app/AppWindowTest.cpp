@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -81,7 +82,26 @@ TEST_F(AppWindow, CtrlOOpensAFileDialogForTheKindsTheAppTakes)
     QFileDialog *dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (dialog = delegate.window()->findChild<QFileDialog *>(u"openFileDialog"_s)) != nullptr; }, 5000));
-    EXPECT_TRUE(dialog->nameFilters().first().contains(u"*.kslb"_s));
+    // The kinds are told apart by their extension in any letter case, as when they are received.
+    QTemporaryDir folder;
+    for (const QString &name : { u"Label.KSLB"_s, u"Book.XlsX"_s, u"logo.png"_s, u"notes.txt"_s }) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    dialog->setDirectory(folder.path());
+    auto *list = dialog->findChild<QListView *>(u"listView"_s);
+    ASSERT_NE(list, nullptr);
+    const auto shown = [list] {
+        QStringList names;
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            names.append(list->model()->index(row, 0, root).data().toString());
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() >= 3; }, 5000));
+    QTest::qWait(100);
+    EXPECT_THAT(shown(), ElementsAre(u"Book.XlsX"_s, u"Label.KSLB"_s, u"logo.png"_s));
     dialog->reject();
 }
 

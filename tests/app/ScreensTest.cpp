@@ -21,6 +21,7 @@
 #include "services/KsConfigHelper.h"
 #include "support/ui/KsDriver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QListView>
 #include <QPushButton>
@@ -243,6 +244,31 @@ TEST_F(Screens, SettingsNameThePrinterAndKeepOneTimer)
     driver.settle();
     EXPECT_TRUE(settings->isRefreshingPrinter());
     EXPECT_EQ(settings->findChildren<QxTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// The rows open their screens; the store row says so when no address is set rather than doing nothing.
+TEST_F(Screens, SettingsRowsLeadToTheirScreens)
+{
+    QCoreApplication::setApplicationVersion(u"1.2.3"_s);
+    driver.click(u"setting"_s);
+    driver.settle();
+    auto *settings = qobject_cast<KsSettingViewController *>(driver.screen());
+    ASSERT_NE(settings, nullptr);
+    driver.click(u"row1_0"_s);
+    driver.settle();
+    EXPECT_NE(qobject_cast<KsPrintHistoryViewController *>(driver.screen()), nullptr);
+    driver.back();
+    driver.settle();
+    driver.click(u"row3_0"_s);
+    driver.settle();
+    EXPECT_NE(qobject_cast<KsLanguageViewController *>(driver.screen()), nullptr);
+    driver.back();
+    driver.settle();
+    driver.click(u"row4_0"_s);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), settings);
+    EXPECT_EQ(driver.toast(), u"No store page address is set"_s);
+    EXPECT_EQ(settings->cellAt(5, 0)->accessibleName(), u"Version, 1.2.3"_s);
 }
 
 TEST_F(Screens, TheLanguageScreenMarksTheChoiceAndSwitches)
