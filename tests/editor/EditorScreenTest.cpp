@@ -510,5 +510,3 @@ TEST_F(EditorScreen, RenamingChecksTheNameAndIsOneStep)
 }
 
 } // namespace
-
-#include "EditorScreenTest.moc"
