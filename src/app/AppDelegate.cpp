@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/KsAppRoutes.h"
+#include "app/KsEditorRouting.h"
 #include "app/KsMainViewController.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FileOperations.h"
@@ -184,6 +185,7 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
                                     const QxAlert &alert) { showAlertOn(window, screen, alert); });
     installWindowInputs();
     KsAppRoutes::installBuiltWays();
+    KsEditorRouting::install();
     mainWindow->setRootViewController(makeRootScreen());
     mainWindow->show();
 

@@ -9,6 +9,7 @@
 #include "support/KsTest.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -221,6 +222,12 @@ TEST(LabelImport, LeavesTextsWithoutUsablePartsAsTheyAre)
         EXPECT_TRUE(KsLabelHelper::contentFromCloudContent(picture, templateId, folder).contains(u"png*****"_s));
     const QString bad = u"<Ovrin><background>png*****AA=A</background></Ovrin>"_s;
     EXPECT_TRUE(KsLabelHelper::contentFromCloudContent(bad, u"P"_s, folder).contains(u"AA=A"_s));
+    // A label saved by the app names its data file and embeds nothing: the binding stays, and no empty file
+    // takes the data file's place.
+    const QString bound = u"<Ovrin><dataFile>prices.csv</dataFile><dataSheet>1</dataSheet></Ovrin>"_s;
+    EXPECT_TRUE(
+        KsLabelHelper::contentFromCloudContent(bound, u"P"_s, folder).contains(u"<dataFile>prices.csv</dataFile>"_s));
+    EXPECT_FALSE(QFileInfo::exists(Qx::fullDocumentPath(u"Data/P*****prices.csv"_s)));
     EXPECT_THAT(names(u"Local"_s), IsEmpty());
     EXPECT_THAT(names(QString()), ElementsAre(u"Local"_s));
 }

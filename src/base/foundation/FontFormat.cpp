@@ -126,4 +126,11 @@ QString fontNameWithPath(const QString &path)
     return family;
 }
 
+quint64 fontRegistrations()
+{
+    FontCache &cache = fontCache();
+    const QMutexLocker locker(&cache.mutex);
+    return cache.generation;
+}
+
 } // namespace Qx

@@ -27,4 +27,8 @@ QFont initWithFontFileName(
 // family, or an empty text when there is no file or it holds no readable font.
 QString fontNameWithPath(const QString &path);
 
+// Counts the font files registered so far. A look-up that found its font gives the same font again until
+// this changes; one that found none may find a file later.
+quint64 fontRegistrations();
+
 } // namespace Qx

@@ -147,8 +147,9 @@ void KsFunctionTableViewCell::build()
     if (parts & Title) {
         labelTitle = new QxElidedLabel(this);
         labelTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // The title keeps its room; the value gives way and ends in "…".
-        labelTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // The title keeps its room; the value gives way and ends in "…", and so do the segments' titles.
+        labelTitle->setSizePolicy(
+            parts & Segment ? QSizePolicy::Minimum : QSizePolicy::Preferred, QSizePolicy::Preferred);
         line->addWidget(labelTitle, 0);
     }
     if (parts & Value) {

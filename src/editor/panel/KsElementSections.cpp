@@ -1,15 +1,13 @@
 #include "editor/panel/KsElementSections.h"
 
-// The element sections are added here as they are built, in the order the panel shows them: date and time,
-// data content, cell, text, barcode, font, QR code, picture and logo, line, rectangle, table, other.
+#include "editor/panel/ElementSectionBuilders.h"
+
 namespace KsElementSections {
 
 QList<KsPanelSection> propertySections()
 {
-    return {};
+    return { dateTimeSection, contentDataSection, propertyTableCellSection, textSection, barcodeSection, fontSection,
+        qrCodeSection, imageSection, lineSection, rectangleSection, tableSection, printedSection };
 }
-
-void tableCellSection(KsPanelBuild &, const QVariant &)
-{ }
 
 } // namespace KsElementSections

@@ -200,7 +200,7 @@ void share(const QString &sendPath, const QByteArray &bytes)
 }
 
 // An embedded file: "<extension or name>*****<Base64>", line breaks anywhere. Nothing when the Base64
-// does not decode.
+// does not decode, or when there is none: a data file named by a label that embeds nothing is no empty file.
 struct EmbeddedPart
 {
     QString head;
@@ -219,7 +219,7 @@ std::optional<EmbeddedPart> embeddedPart(QString body, Lone lone)
     const QString head = hasHead || lone == Lone::IsHead ? parts.at(0) : QString();
     const QString data = hasHead ? parts.at(1) : (lone == Lone::IsData ? parts.at(0) : QString());
     auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
+    if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
     return EmbeddedPart { head, *decoded };
 }

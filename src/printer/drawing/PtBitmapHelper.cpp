@@ -80,6 +80,7 @@ void PtBitmapHelper::startDrawLabelWithWidth(
 {
     closePage();
     creatingImage = true;
+    ++pagesStarted;
     scale = double(float(dpi) / 25.4f);
     pageWidth = int(scale * widthMm);
     pageHeight = int(scale * heightMm);

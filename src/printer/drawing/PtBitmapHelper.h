@@ -3,6 +3,7 @@
 #include "printer/barcode/EncodeMode.h"
 #include "printer/barcode/QxBarcode.h"
 #include "printer/drawing/PtStyledText.h"
+#include "printer/drawing/PtTextInkCache.h"
 #include "printer/drawing/PtTextStyle.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 class QPainter;
 class QPen;
 class QPointF;
+class PtTextLayout;
 
 // The drawing surface of a label: text, lines, shapes, pictures, barcodes and QR codes at positions in printer
 // dots, either into a page image of its own (an image canvas: one pixel for each dot, whatever the monitor,
@@ -135,8 +137,9 @@ private:
     void closePage();
     void strokeLine(const QPointF &from, const QPointF &to, double lineWidth, const QPen &pen);
     void paintShape(double lineWidth, bool isFilled, const QColor &color, const std::function<void(QPainter &)> &shape);
-    void drawTextBox(const PtStyledText &styled, const QColor &color, bool fontFound, double x, double y, double width,
-        double height, Qx::VerAlignment verAlignment, bool isAutoReturn);
+    // The layout's lines at most width dots wide when isAutoReturn, unbroken otherwise.
+    PtTextInkCache::Ink drawTextBox(const PtTextLayout &layout, double fontSize, bool fontFound, double x, double y,
+        double width, double height, Qx::VerAlignment verAlignment, bool isAutoReturn);
     void drawSingleLineBarcode(const QString &barcodeText, const QxModuleArray &modules, const QString &fontName,
         const QString &fontExtension, const QString &fontDire, double fontHeight, Qx::FontStyles fontStyle, double x,
         double y, double width, double height, Qx::EncodeMode encodeMode, Qx::HorAlignment textHorAlignment,
@@ -156,4 +159,6 @@ private:
     QImage page;
     std::unique_ptr<QPainter> pagePainter;
     QPainter *painter = nullptr;
+    int pagesStarted = 0;
+    PtTextInkCache textInks;
 };

@@ -1,8 +1,10 @@
 #include "base/foundation/FontFormat.h"
 #include "printer/drawing/PtBitmapHelper.h"
+#include "printer/drawing/PtTextInkCache.h"
 #include "printer/drawing/PtTextLayout.h"
 #include "printer/drawing/QxFont.h"
 
+#include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,14 +76,15 @@ void setLineSpacing(PtStyledText &styled, double boxWidth, double boxHeight, Ver
     styled.wrapMode = QTextOption::WrapAnywhere;
 }
 
-// Paints into a transparent layer over the area, makes the layer one-bit and lays it on the page.
-void paintOneBit(QPainter &page, const QRectF &area, const std::function<void(QPainter &)> &paint)
+// Paints into a transparent layer over the area and makes the layer one-bit; gives it with where it lies on the
+// page, or a null layer when the area is off the page.
+PtTextInkCache::Ink oneBitInk(const QPainter &page, const QRectF &area, const std::function<void(QPainter &)> &paint)
 {
     const QTransform transform = page.worldTransform();
     const QRect device
         = transform.mapRect(area).toAlignedRect() & QRect(0, 0, page.device()->width(), page.device()->height());
     if (device.isEmpty())
-        return;
+        return {};
     QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -95,10 +98,25 @@ void paintOneBit(QPainter &page, const QRectF &area, const std::function<void(QP
         for (int x = 0; x < width; ++x)
             pixel[x] = qAlpha(pixel[x]) >= inkAlpha ? qRgb(0, 0, 0) : 0;
     }
+    return { device.topLeft(), layer };
+}
+
+void layInk(QPainter &page, const PtTextInkCache::Ink &ink)
+{
+    if (ink.layer.isNull())
+        return;
     page.save();
     page.resetTransform();
-    page.drawImage(device.topLeft(), layer);
+    page.drawImage(ink.topLeft, ink.layer);
     page.restore();
+}
+
+template<class... Values> QByteArray streamed(const Values &...values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    (stream << ... << values);
+    return bytes;
 }
 
 // A red warning triangle, on screens only, where a text's font is missing.
@@ -165,6 +183,18 @@ void PtBitmapHelper::drawText(const QString &text, const QString &fontName, cons
 {
     if (!painter)
         return;
+    // Everything that decides the dots of the text on this page.
+    const auto inkKey = [&] {
+        return streamed(text, fontName, fontExtension, fontDire, fontHeight, fontStyle.toInt(), x, y, boxWidth,
+            boxHeight, unsigned(horAlignment), unsigned(verAlignment), charSpace, lineSpace, isAutoReturn, scale,
+            oldFont, painter->worldTransform(), painter->device()->width(), painter->device()->height(),
+            Qx::fontRegistrations());
+    };
+    const QByteArray key = creatingImage ? inkKey() : QByteArray();
+    if (const PtTextInkCache::Ink kept = textInks.ink(key); !kept.layer.isNull()) {
+        layInk(*painter, kept);
+        return;
+    }
     const QString shown = text.isEmpty() ? u" "_s : text;
     const double measuringWidth = isAutoReturn ? boxWidth : PtTextLayout::unlimited;
     const double limit = oldFont ? boxHeight : boxHeight + 1;
@@ -172,25 +202,32 @@ void PtBitmapHelper::drawText(const QString &text, const QString &fontName, cons
     double size = fontHeight;
     PtStyledText styled = stringWithString(shown, fontName, fontExtension, fontDire, size, fontStyle, boxWidth,
         boxHeight, horAlignment, verAlignment, charSpace, lineSpace, isAutoReturn, &found);
-    for (qsizetype entry = QxFont::indexWithRealHeight(size / scale);
-         entry > 0 && PtTextLayout(styled, measuringWidth).size().height() > limit;
+    const QColor color = creatingImage ? QColor(Qt::black) : found ? fontColor : QColor(Qt::red);
+    // The layout that measured the size that fits is the one drawn: laying a text out is a good part of
+    // drawing it.
+    auto layout = std::make_unique<PtTextLayout>(styled, measuringWidth, color);
+    for (qsizetype entry = QxFont::indexWithRealHeight(size / scale); entry > 0 && layout->size().height() > limit;
          entry = QxFont::indexWithRealHeight(size / scale)) {
         size = QxFont::fontArray()[entry - 1].fontValue() * scale;
         styled = stringWithString(shown, fontName, fontExtension, fontDire, size, fontStyle, boxWidth, boxHeight,
             horAlignment, verAlignment, charSpace, lineSpace, isAutoReturn, nullptr);
+        layout = std::make_unique<PtTextLayout>(styled, measuringWidth, color);
     }
     const bool slantsLeft = fontStyle.testFlag(FontStyle::Italic) && horAlignment == HorAlignment::Right;
     const double left = slantsLeft ? x - size * sinOf15Degrees * 0.5 : x;
-    const QColor color = creatingImage ? QColor(Qt::black) : found ? fontColor : QColor(Qt::red);
-    drawTextBox(styled, color, found, left, y, boxWidth, boxHeight, verAlignment, isAutoReturn);
+    const PtTextInkCache::Ink drawn
+        = drawTextBox(*layout, styled.fontSize, found, left, y, boxWidth, boxHeight, verAlignment, isAutoReturn);
+    // A text whose font is missing may find it in a file later, and a font registered meanwhile may change it.
+    // A canvas that draws one page (a thumbnail, a print history entry) keeps nothing.
+    if (creatingImage && pagesStarted > 1 && found && !drawn.layer.isNull() && inkKey() == key)
+        textInks.keep(key, drawn);
 }
 
 // The text is placed as measured, vertically within the box, and squeezed to the box when it stays on its lines
 // and is wider.
-void PtBitmapHelper::drawTextBox(const PtStyledText &styled, const QColor &color, bool fontFound, double x, double y,
-    double boxWidth, double boxHeight, VerAlignment verAlignment, bool isAutoReturn)
+PtTextInkCache::Ink PtBitmapHelper::drawTextBox(const PtTextLayout &layout, double fontSize, bool fontFound, double x,
+    double y, double boxWidth, double boxHeight, VerAlignment verAlignment, bool isAutoReturn)
 {
-    const PtTextLayout layout(styled, isAutoReturn ? boxWidth : PtTextLayout::unlimited, color);
     const QSizeF measured = layout.size();
     double top = y;
     if (measured.height() < boxHeight || !isAutoReturn) {
@@ -205,16 +242,19 @@ void PtBitmapHelper::drawTextBox(const PtStyledText &styled, const QColor &color
                                    : QRectF(x, top, boxWidth, boxHeight + 1);
     painter->save();
     painter->scale(squeeze, 1);
+    PtTextInkCache::Ink drawn;
     const auto paint = [&](QPainter &target) { layout.draw(target, box, creatingImage); };
     if (creatingImage) {
-        const double margin = styled.fontSize;
+        const double margin = fontSize;
         const QRectF ink(box.x() - margin, box.y() - margin, std::max(box.width(), measured.width()) + 2 * margin,
             std::max(box.height(), measured.height()) + 2 * margin);
-        paintOneBit(*painter, ink, paint);
+        drawn = oneBitInk(*painter, ink, paint);
+        layInk(*painter, drawn);
     } else {
         paint(*painter);
         if (!fontFound)
             drawWarnMark(*painter, QRectF(int(box.x() - 10), int(top - 10), warnMarkSize, warnMarkSize));
     }
     painter->restore();
+    return drawn;
 }

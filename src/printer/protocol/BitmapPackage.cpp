@@ -60,6 +60,33 @@ int leadingZeroBytes(const QByteArray &line)
     return count;
 }
 
+// The index of the longest run length that fits in run (at least 1).
+int longestRunIndex(int run)
+{
+    if (run <= 12)
+        return run - 1;
+    if (run < 24)
+        return 11;
+    if (run < 36)
+        return 12;
+    if (run < 48)
+        return 13;
+    return run < 120 ? 14 : 15;
+}
+
+// Dots [from, to) of a line, most significant bit first.
+void setDots(char *dots, int from, int to)
+{
+    while (from < to && from % 8 != 0) {
+        dots[from / 8] = char(quint8(dots[from / 8]) | (0x80 >> (from % 8)));
+        ++from;
+    }
+    for (; from + 8 <= to; from += 8)
+        dots[from / 8] = char(0xFF);
+    for (; from < to; ++from)
+        dots[from / 8] = char(quint8(dots[from / 8]) | (0x80 >> (from % 8)));
+}
+
 QByteArray ebv(int value)
 {
     return DataPackage::ebv(quint16(value));
@@ -78,9 +105,7 @@ struct BitmapPackage::RunCodes
     [[nodiscard]] bool appendRLEData(bool black, int run)
     {
         while (run > 0) {
-            int index = 15;
-            while (runLengths[index] > run)
-                --index;
+            const int index = longestRunIndex(run);
             run -= runLengths[index];
             if (5 * (count + 1) > maxBits)
                 return false;
@@ -89,15 +114,18 @@ struct BitmapPackage::RunCodes
         return true;
     }
 
+    // A code covers at most two bytes: the five bits are laid into a 16-bit window at their position.
     void pushCode(quint8 code)
     {
-        for (int bit = 4; bit >= 0; --bit) {
-            const int position = 5 * count + (4 - bit);
-            if (position / 8 >= packed.size())
-                packed.append('\0');
-            if (code & (1 << bit))
-                packed[position / 8] = char(quint8(packed.at(position / 8)) | (0x80 >> (position % 8)));
-        }
+        const int position = 5 * count;
+        const int lastByte = (position + 4) / 8;
+        while (packed.size() <= lastByte)
+            packed.append('\0');
+        const auto window = quint16(code << (11 - position % 8));
+        char *data = packed.data();
+        data[position / 8] = char(quint8(data[position / 8]) | (window >> 8));
+        if (lastByte > position / 8)
+            data[lastByte] = char(quint8(data[lastByte]) | (window & 0xFF));
         ++count;
     }
 
@@ -186,21 +214,19 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         || image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
     const QImage pixels = readable ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray line((width + 7) / 8, '\0');
-    // A page is mostly runs of one colour, so the answer for a pixel is kept for the next one like it.
-    QRgb last = 0;
-    bool lastIsDot = isPrintedDot(last);
+    // A page is mostly runs of one colour: each run of equal pixels is weighed once and set a byte at a time.
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y * times));
         line.fill('\0');
         char *dots = line.data();
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width;) {
             const QRgb pixel = row[x * times];
-            if (pixel != last) {
-                last = pixel;
-                lastIsDot = isPrintedDot(pixel);
-            }
-            if (lastIsDot)
-                dots[x / 8] = char(quint8(dots[x / 8]) | (0x80 >> (x % 8)));
+            int end = x + 1;
+            while (end < width && row[end * times] == pixel)
+                ++end;
+            if (isPrintedDot(pixel))
+                setDots(dots, x, end);
+            x = end;
         }
         printRow(line);
     }

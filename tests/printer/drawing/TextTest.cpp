@@ -3,7 +3,9 @@
 #include "printer/support/PrintedDots.h"
 #include "support/KsTest.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,81 @@ int strokes(const QImage &dots, bool columns, int minRun)
     return groups;
 }
 
+// One text as a page draws it: its place, size and page width vary from case to case.
+struct PlacedText
+{
+    QString text;
+    double fontHeight;
+    QRectF box;
+    QString fontName;
+    QString fontExtension;
+    QString fontDire;
+};
+
+PlacedText plain(const QString &text, double fontHeight, const QRectF &box)
+{
+    return { text, fontHeight, box, KsTest::textFont, u"ttf"_s, QString() };
+}
+
+QImage drawnPage(PtBitmapHelper &canvas, double widthMm, const QList<PlacedText> &texts)
+{
+    canvas.startDrawLabelWithWidth(widthMm, 12, 0, 0, 0, 203);
+    for (const PlacedText &placed : texts) {
+        canvas.drawText(placed.text, placed.fontName, placed.fontExtension, placed.fontDire, placed.fontHeight, {},
+            placed.box.x(), placed.box.y(), placed.box.width(), placed.box.height(), HorAlignment::Left,
+            VerAlignment::Top, 0, 0, false, false);
+    }
+    return canvas.previewImage();
+}
+
+QImage freshPage(double widthMm, const QList<PlacedText> &texts)
+{
+    PtBitmapHelper canvas;
+    return drawnPage(canvas, widthMm, texts);
+}
+
 } // namespace
+
+// A canvas keeps the ink of the texts it drew from its second page on; each page must still be what a canvas
+// of its own draws.
+TEST(CanvasText, DrawsEachPageAsANewCanvasWouldWhateverItDrewBefore)
+{
+    const QString text = u"标签 Ab 123"_s;
+    const struct
+    {
+        const char *what;
+        double widthMm;
+        QList<PlacedText> texts;
+    } pages[] = {
+        { "first page", 40, { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
+        { "the same again", 40, { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
+        { "and a third time", 40,
+            { plain(text, 24, { 10, 10, 200, 30 }), plain(u"SKU-1"_s, 20, { 10, 50, 150, 30 }) } },
+        { "moved by a fraction of a dot", 40, { plain(text, 24, { 10.4, 10.3, 200, 30 }) } },
+        { "another size", 40, { plain(text, 23.5, { 10, 10, 200, 30 }) } },
+        { "a narrower box squeezes", 40, { plain(text, 24, { 10, 10, 120, 30 }) } },
+        { "cut by a narrower page", 20, { plain(text, 24, { 60, 10, 200, 30 }) } },
+        { "the wider page again", 40, { plain(text, 24, { 60, 10, 200, 30 }) } },
+    };
+    PtBitmapHelper canvas;
+    for (const auto &page : pages) {
+        const QImage drawn = drawnPage(canvas, page.widthMm, page.texts);
+        EXPECT_EQ(drawn, freshPage(page.widthMm, page.texts)) << page.what;
+    }
+}
+
+TEST(CanvasText, TakesAFontFileThatArrivesAfterTheFontWasMissing)
+{
+    const QTemporaryDir fonts;
+    const PlacedText missing { u"Kesto 123"_s, 30, { 10, 10, 250, 40 }, u"LateFont"_s, u"otf"_s, fonts.path() };
+    PtBitmapHelper canvas;
+    const QImage before = drawnPage(canvas, 40, { missing });
+    ASSERT_EQ(drawnPage(canvas, 40, { missing }), before);
+    ASSERT_TRUE(QFile::copy(u"/usr/share/fonts/opentype/ocr-b/OCRBS.otf"_s, fonts.filePath(u"LateFont.otf"_s)));
+    const QImage after = drawnPage(canvas, 40, { missing });
+    EXPECT_NE(after, before) << "the font of the file, not the system's";
+    EXPECT_EQ(after, freshPage(40, { missing }));
+}
 
 TEST(CanvasText, SqueezesALineThatStaysOnItsLineIntoTheBox)
 {

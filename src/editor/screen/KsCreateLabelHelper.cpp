@@ -1,0 +1,180 @@
+#include "editor/screen/KsCreateLabelHelper.h"
+
+#include "base/foundation/QxLanguage.h"
+#include "base/ui/QxIcon.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxOverlay.h"
+#include "document/label/KsLabel.h"
+#include "editor/screen/KsCreateLabelDetailViewController.h"
+#include "editor/screen/KsEditorRoutes.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString text(const QString &key)
+{
+    return QxLanguage::stringForKey(key, u"KsCommon"_s);
+}
+
+struct Handlers
+{
+    KsCreateLabelHelper::LabelHandler shown;
+    std::function<void()> dismissed;
+    KsCreateLabelHelper::LabelHandler created;
+};
+
+Handlers &handlers()
+{
+    static Handlers shared;
+    return shared;
+}
+
+// The sheet: a dimmed layer over the window (beneath the alerts that its rows open) with the page above the
+// two buttons along its bottom edge, as high as a keyboard but at most half the window. A click on the dimmed
+// part, or Esc, closes it.
+class CreateLabelSheet : public QxOverlay
+{
+public:
+    explicit CreateLabelSheet(QWidget *window)
+        : QxOverlay(Level::Presentation, window)
+    {
+        setObjectName(u"createLabelSheet"_s);
+        setFocusPolicy(Qt::StrongFocus);
+        panel = new QWidget(this);
+        panel->setObjectName(u"createLabelPanel"_s);
+        panel->setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        page = new KsCreateLabelDetailViewController(panel);
+        page->loadViewIfNeeded();
+        layout->addWidget(page, 1);
+        auto *buttons = new QHBoxLayout;
+        buttons->setSpacing(0);
+        auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"close"_s);
+        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"action_New"_s);
+        buttons->addWidget(back);
+        buttons->addWidget(create);
+        layout->addLayout(buttons);
+        QObject::connect(back, &QPushButton::clicked, this, [] { KsCreateLabelHelper::dismiss(); });
+        QObject::connect(create, &QPushButton::clicked, this, [] {
+            const std::shared_ptr<KsLabel> label = KsCreateLabelHelper::pendingLabel();
+            KsCreateLabelHelper::dismiss();
+            if (label && handlers().created)
+                handlers().created(label);
+        });
+        place();
+    }
+
+    KsCreateLabelDetailViewController *page;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QxOverlay::resizeEvent(event);
+        place();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 102));
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!panel->geometry().contains(event->position().toPoint()))
+            KsCreateLabelHelper::dismiss();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            KsCreateLabelHelper::dismiss();
+        else
+            QxOverlay::keyPressEvent(event);
+    }
+
+private:
+    void place()
+    {
+        const double keyboard = std::max(251.0, height() * 0.4);
+        // Five rows and the buttons always fit, even where the keyboard would be lower.
+        const int sheetHeight = std::min(height(), std::max(int(std::min(keyboard, height() / 2.0)), 6 * 48 + 56));
+        const int sheetWidth = std::min(width(), 560);
+        const int lift = height() > 810 ? 34 : 0;
+        panel->setGeometry((width() - sheetWidth) / 2, height() - sheetHeight - lift, sheetWidth, sheetHeight);
+    }
+
+    QPushButton *button(const QString &name, const QString &title, const QString &icon)
+    {
+        auto *push = new QPushButton(QxIcon::icon(icon), title, panel);
+        push->setObjectName(name);
+        push->setMinimumHeight(48);
+        return push;
+    }
+
+    QWidget *panel;
+};
+
+QPointer<CreateLabelSheet> &openSheet()
+{
+    static QPointer<CreateLabelSheet> sheet;
+    return sheet;
+}
+
+} // namespace
+
+void KsCreateLabelHelper::show()
+{
+    if (const auto &dismissPrint = KsEditorRoutes::shared().dismissPrintLabel)
+        dismissPrint();
+    if (openSheet()) {
+        openSheet()->hide();
+        openSheet()->deleteLater();
+    }
+    QWidget *window = QxMainWindow::currentWindow();
+    if (!window)
+        return;
+    auto *sheet = new CreateLabelSheet(window);
+    openSheet() = sheet;
+    sheet->setGeometry(window->rect());
+    sheet->page->loadData();
+    sheet->show();
+    sheet->bringToFront();
+    sheet->setFocus(Qt::OtherFocusReason);
+    if (handlers().shown)
+        handlers().shown(sheet->page->label());
+}
+
+void KsCreateLabelHelper::dismiss()
+{
+    if (QPointer<CreateLabelSheet> sheet = std::exchange(openSheet(), nullptr)) {
+        sheet->hide();
+        sheet->deleteLater();
+    }
+    if (handlers().dismissed)
+        handlers().dismissed();
+}
+
+bool KsCreateLabelHelper::isShown()
+{
+    return bool(openSheet());
+}
+
+void KsCreateLabelHelper::didShowLabelHandler(LabelHandler shown, std::function<void()> dismissed, LabelHandler created)
+{
+    handlers() = { std::move(shown), std::move(dismissed), std::move(created) };
+}
+
+std::shared_ptr<KsLabel> KsCreateLabelHelper::pendingLabel()
+{
+    return openSheet() ? openSheet()->page->label() : nullptr;
+}

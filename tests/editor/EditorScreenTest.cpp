@@ -1,0 +1,514 @@
+#include "base/foundation/FilePath.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxUndo.h"
+#include "base/ui/KsBaseViewController.h"
+#include "base/ui/QxBaseTableViewCell.h"
+#include "base/ui/QxCamera.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxNavigationController.h"
+#include "document/elements/KsContentObject.h"
+#include "document/elements/KsRectObject.h"
+#include "document/label/KsLabel.h"
+#include "document/view/KsLabelEditor.h"
+#include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsCreateLabelDetailViewController.h"
+#include "editor/screen/KsCreateLabelHelper.h"
+#include "editor/screen/KsEditLabelViewController.h"
+#include "editor/screen/KsEditorRoutes.h"
+#include "support/ui/KsDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+#include <QtTest/qtest_widgets.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EditorScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QxLanguage::setLanguage(u"zh-Hans"_s);
+        KsEditorRoutes::shared() = {};
+        KsEditorRoutes::shared().localLabelNames = [this] { return localNames; };
+        root = new KsBaseViewController;
+        root->setObjectName(u"rootScreen"_s);
+        driver.window().setRootViewController(root);
+        driver.settle();
+        editor = new KsEditLabelViewController;
+        root->pushViewController(editor);
+        driver.settle();
+    }
+    void TearDown() override
+    {
+        KsCreateLabelHelper::didShowLabelHandler({}, {}, {});
+        KsEditorRoutes::shared() = {};
+        QxLanguage::setLanguage(QString());
+    }
+
+    void give(double width = 50, double height = 30)
+    {
+        editor->createLabelWithName(u"盒子"_s, width, height, 2, 0);
+        driver.settle();
+    }
+    KsLabel &label() const { return *editor->editLabel(); }
+    int created() const { return int(label().createdElements().size()); }
+
+    KsDriver driver;
+    QStringList localNames;
+    KsBaseViewController *root = nullptr;
+    QPointer<KsEditLabelViewController> editor;
+};
+
+TEST_F(EditorScreen, NewLabelSheetProposesAUniqueNameAndClampsTheWidth)
+{
+    give();
+    localNames = { u"新建标签_1"_s };
+    driver.press(Qt::Key_N, Qt::ControlModifier);
+    driver.settle();
+    ASSERT_TRUE(KsCreateLabelHelper::isShown());
+    const std::shared_ptr<KsLabel> pending = KsCreateLabelHelper::pendingLabel();
+    EXPECT_EQ(pending->labelName(), u"新建标签_2"_s);
+    EXPECT_EQ(pending->labelWidth(), 40);
+    EXPECT_EQ(pending->labelHeight(), 30);
+    // The canvas previews the pending label.
+    EXPECT_EQ(editor->labelEditor()->label(), pending.get());
+
+    auto *page = driver.find<KsCreateLabelDetailViewController>(u"createLabelPage"_s);
+    ASSERT_TRUE(page);
+    QWidget *widthRow = page->cellAt(0, 1);
+    ASSERT_TRUE(widthRow);
+    QTest::mouseClick(widthRow, Qt::LeftButton);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().title, u"标签宽度"_s);
+    driver.type(u"alertField0"_s, u"301"_s);
+    driver.pressAlertButton(u"确定"_s);
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"宽度超出限定"_s);
+    EXPECT_EQ(pending->labelWidth(), 300);
+    // Shaping the pending label is no step of the open label's history.
+    EXPECT_FALSE(QxUndo::canUndo());
+
+    driver.click(u"createLabelCreate"_s);
+    driver.settle();
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(label().labelName(), u"新建标签_2"_s);
+    EXPECT_EQ(label().labelWidth(), 300);
+    EXPECT_EQ(editor->labelEditor()->label(), &label());
+    EXPECT_FALSE(label().needSave());
+}
+
+TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
+{
+    give();
+    driver.click(u"action_New"_s);
+    driver.settle();
+    driver.click(u"createLabelBack"_s);
+    driver.settle();
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(editor->labelEditor()->label(), &label());
+    EXPECT_EQ(label().labelName(), u"盒子"_s);
+}
+
+TEST_F(EditorScreen, EveryKindIsInsertedFromThePanelAsOneStepEach)
+{
+    give();
+    const QStringList kinds { u"insert_Text"_s, u"insert_Barcode"_s, u"insert_QRCode"_s, u"insert_Line"_s,
+        u"insert_Rectangle"_s, u"insert_Table"_s, u"insert_Number"_s, u"insert_Time"_s };
+    for (const QString &kind : kinds) {
+        driver.click(kind);
+        driver.settle();
+    }
+    EXPECT_EQ(created(), kinds.size());
+    EXPECT_TRUE(label().needSave());
+    // The serial number starts at 001.
+    auto *serial = qobject_cast<KsContentObject *>(label().createdElements().at(6));
+    ASSERT_TRUE(serial);
+    EXPECT_EQ(serial->content(), u"001"_s);
+    for (int step = 0; step < kinds.size(); ++step) {
+        driver.click(u"tool_undo"_s);
+        driver.settle();
+    }
+    EXPECT_EQ(created(), 0);
+    EXPECT_FALSE(QxUndo::canUndo());
+}
+
+TEST_F(EditorScreen, TypingKeyByKeyIsOneUndoStep)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    auto *text = qobject_cast<KsContentObject *>(label().selectedChildren().value(0));
+    ASSERT_TRUE(text);
+    const QString before = text->content();
+    editor->enterContent();
+    driver.settle();
+    QPlainTextEdit *box = editor->textViewEdit();
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    for (const char key : { 'A', 'B', 'C' }) {
+        QTest::keyClick(box, key);
+        driver.settle();
+    }
+    EXPECT_EQ(text->content(), u"ABC"_s);
+    // Pre-edit text of an input method is not typed yet.
+    QInputMethodEvent preedit(u"zh"_s, {});
+    QApplication::sendEvent(box, &preedit);
+    driver.settle();
+    EXPECT_EQ(text->content(), u"ABC"_s);
+    QInputMethodEvent commit;
+    QApplication::sendEvent(box, &commit);
+    driver.settle();
+    driver.click(u"editDone"_s);
+    driver.settle();
+    EXPECT_FALSE(box->hasFocus());
+    driver.click(u"tool_undo"_s);
+    driver.settle();
+    EXPECT_EQ(text->content(), before);
+    EXPECT_EQ(created(), 1);
+}
+
+TEST_F(EditorScreen, SerialTypingRecordsItsDigitCount)
+{
+    give();
+    driver.click(u"insert_Number"_s);
+    driver.settle();
+    auto *serial = qobject_cast<KsContentObject *>(label().selectedChildren().value(0));
+    ASSERT_TRUE(serial);
+    editor->enterContent();
+    driver.settle();
+    editor->textViewEdit()->selectAll();
+    for (const char key : { 'N', '0', '0', '4', '2' })
+        QTest::keyClick(editor->textViewEdit(), key);
+    driver.settle();
+    EXPECT_EQ(serial->content(), u"N0042"_s);
+    EXPECT_EQ(serial->degreeLength(), 4);
+}
+
+TEST_F(EditorScreen, CommandsWithoutSelectionRecordNothing)
+{
+    give();
+    for (const QString &tool : { u"tool_rotate"_s, u"tool_minus"_s, u"tool_add"_s, u"tool_move"_s }) {
+        driver.click(tool);
+        driver.settle();
+    }
+    EXPECT_FALSE(QxUndo::canUndo());
+    EXPECT_FALSE(editor->isShowEditPropertyTableView());
+}
+
+TEST_F(EditorScreen, RotateAndResizeAreUndoneAsOneStep)
+{
+    give();
+    driver.click(u"insert_Rectangle"_s);
+    driver.settle();
+    KsRectObject *box = label().selectedChildren().value(0);
+    ASSERT_TRUE(box);
+    const KsRect frame = box->rect();
+    driver.click(u"tool_add"_s);
+    driver.settle();
+    EXPECT_DOUBLE_EQ(box->rect().width, frame.width + 0.5);
+    EXPECT_DOUBLE_EQ(box->rect().height, frame.height + 0.5);
+    driver.click(u"tool_undo"_s);
+    driver.settle();
+    EXPECT_EQ(box->rect(), frame);
+    for (const int degrees : { 90, 180, 270, 0 }) {
+        driver.click(u"tool_rotate"_s);
+        driver.settle();
+        EXPECT_EQ(box->orientation(), degrees);
+    }
+}
+
+TEST_F(EditorScreen, LockEntryFollowsUndoAndRedo)
+{
+    give();
+    driver.click(u"tool_lock"_s);
+    driver.settle();
+    EXPECT_TRUE(label().isLocked());
+    EXPECT_TRUE(driver.find(u"tool_unlock"_s));
+    driver.click(u"tool_undo"_s);
+    driver.settle();
+    EXPECT_FALSE(label().isLocked());
+    EXPECT_TRUE(driver.find(u"tool_lock"_s));
+    EXPECT_FALSE(driver.find(u"tool_unlock"_s));
+}
+
+TEST_F(EditorScreen, BackAfterAnEditAsksAndStaysOnReflection)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    driver.click(u"editBack"_s);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().message, u"当前标签已修改，是否需要保存？"_s);
+    driver.pressAlertButton(u"再想想"_s);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), editor.data());
+    driver.click(u"editBack"_s);
+    driver.settle();
+    driver.pressAlertButton(u"不保存"_s);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), root);
+}
+
+TEST_F(EditorScreen, AFailedSaveSaysSoAndKeepsTheEdits)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    // A folder where the label file goes makes the write fail.
+    ASSERT_TRUE(QDir().mkpath(Qx::fullDocumentPath(label().labelPath())));
+    driver.click(u"editSave"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_NE(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_EQ(driver.hud().text, u"保存标签失败！"_s);
+    EXPECT_TRUE(label().needSave());
+    driver.advance(5000);
+    // Back still asks, and "保存" that fails again stays.
+    driver.click(u"editBack"_s);
+    driver.settle();
+    driver.pressAlertButton(u"保存"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(driver.screen(), editor.data());
+    EXPECT_TRUE(label().needSave());
+    driver.advance(5000);
+
+    ASSERT_TRUE(QDir(Qx::fullDocumentPath(label().labelPath())).removeRecursively());
+    driver.click(u"editSave"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_FALSE(label().needSave());
+    const std::unique_ptr<KsLabel> reopened = KsLabel::initWithPath(label().labelPath());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->createdElements().size(), 1);
+}
+
+TEST_F(EditorScreen, TheUndoHandlerMarksTheCurrentLabelAfterNew)
+{
+    give();
+    std::weak_ptr<KsLabel> first = editor->sharedEditLabel();
+    editor->createLabelWithName(u"第二"_s, 40, 30, 2, 0);
+    driver.settle();
+    ASSERT_NE(editor->editLabel(), first.lock().get());
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    EXPECT_TRUE(label().needSave());
+    driver.click(u"editBack"_s);
+    driver.settle();
+    EXPECT_TRUE(driver.alert().shown);
+}
+
+TEST_F(EditorScreen, PropertyPanelOpensAndPositionModeNeedsASelection)
+{
+    give();
+    driver.click(u"tool_label_p"_s);
+    driver.settle();
+    EXPECT_TRUE(editor->isShowEditPropertyTableView());
+    EXPECT_EQ(driver.find<QPushButton>(u"propertyTitle"_s)->text(), u"属性"_s);
+    driver.click(u"propertyClose"_s);
+    driver.settle();
+    EXPECT_FALSE(editor->isShowEditPropertyTableView());
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    driver.click(u"tool_move"_s);
+    driver.settle();
+    EXPECT_EQ(driver.find<QPushButton>(u"propertyTitle"_s)->text(), u"位置大小"_s);
+    // Deselecting closes position-and-size mode.
+    label().deselectAllChildrenAndRedraw();
+    label().handleChangedLabel(true, false);
+    driver.settle();
+    EXPECT_FALSE(editor->isShowEditPropertyTableView());
+}
+
+TEST_F(EditorScreen, APhotoFromTheDialogBecomesAPictureStoredBesideTheLabel)
+{
+    give();
+    const QString photo = QDir::temp().filePath(u"kesto-photo.png"_s);
+    QImage image(406, 203, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(photo));
+    driver.click(u"insert_Image"_s);
+    driver.settle();
+    QFileDialog *dialog = QxCamera::currentDialog();
+    ASSERT_TRUE(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    ASSERT_TRUE(name);
+    QTest::keyClicks(name, photo);
+    QTest::keyClick(name, Qt::Key_Return);
+    driver.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return created() == 1; }, 5000));
+    auto *picture = qobject_cast<KsContentObject *>(label().createdElements().value(0));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->hasClassType(KsClassType::Image));
+    EXPECT_TRUE(picture->content().startsWith(label().fileName() + u'.'));
+    EXPECT_TRUE(QFileInfo::exists(Qx::fullDocumentPath(label().fileDire() + u'/' + picture->content())));
+}
+
+TEST_F(EditorScreen, AReceivedPictureGoesOnceIntoTheLabelItWasMeantFor)
+{
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    editor->setInsertedImage(image, u"png"_s, 2000);
+    give();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return created() == 1; }, 5000));
+    editor->createLabelWithName(u"第二"_s, 40, 30, 2, 0);
+    driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(created(), 0);
+}
+
+TEST_F(EditorScreen, SaveAsCopiesEachPictureToANameOfItsOwn)
+{
+    give();
+    // Two pictures whose names are not of the label's own form would meet on one name.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(Qx::fullDocumentPath(u"Local"_s)));
+    ASSERT_TRUE(image.save(Qx::fullDocumentPath(u"Local/a.png"_s)));
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(Qx::fullDocumentPath(u"Local/b.png"_s)));
+    label().setBackground(u"a.png"_s);
+    KsRectObject *picture = label().createChild(KsClassType::Image, u"b.png"_s);
+    ASSERT_TRUE(picture);
+    driver.settle();
+    const QString oldFile = label().fileName();
+
+    driver.click(u"action_SaveOther"_s);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().fields.value(0), u"盒子_1"_s);
+    driver.pressAlertButton(u"确定"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_EQ(label().labelName(), u"盒子_1"_s);
+    EXPECT_NE(label().fileName(), oldFile);
+    const QString background = label().background();
+    const QString content = static_cast<KsContentObject *>(picture)->content();
+    EXPECT_NE(background, content);
+    EXPECT_EQ(QImage(Qx::fullDocumentPath(u"Local/"_s + background)).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(QImage(Qx::fullDocumentPath(u"Local/"_s + content)).pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(QFileInfo::exists(Qx::fullDocumentPath(label().labelPath())));
+}
+
+TEST_F(EditorScreen, AFailedSaveAsKeepsTheLabelsNames)
+{
+    give();
+    label().setBackground(u"missing.png"_s);
+    driver.settle();
+    const QString fileName = label().fileName();
+    driver.click(u"action_SaveOther"_s);
+    driver.settle();
+    driver.pressAlertButton(u"确定"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(label().labelName(), u"盒子"_s);
+    EXPECT_EQ(label().fileName(), fileName);
+    EXPECT_EQ(label().fileDire(), u"Local"_s);
+    EXPECT_EQ(label().background(), u"missing.png"_s);
+    EXPECT_NE(driver.toast(), u"保存标签成功！"_s);
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"盒子"_s);
+}
+
+TEST_F(EditorScreen, ClosingTheWindowWithEditsAsksFirst)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    EXPECT_FALSE(driver.window().close());
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().message, u"当前标签已修改，是否需要保存？"_s);
+    EXPECT_TRUE(driver.window().isVisible());
+    driver.pressAlertButton(u"不保存"_s);
+    driver.settle();
+    EXPECT_FALSE(driver.window().isVisible());
+}
+
+TEST_F(EditorScreen, AnUnreadableDataFileIsReportedAndNotBound)
+{
+    give();
+    ASSERT_TRUE(QDir().mkpath(Qx::fullDocumentPath(u"Data"_s)));
+    QFile broken(Qx::fullDocumentPath(u"Data/broken.xlsx"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no workbook");
+    broken.close();
+    bool continued = false;
+    KsEditorRoutes::shared().chooseDataFile
+        = [](QxBaseViewController *, const QString &, std::function<void(const QString &)> choose) {
+              choose(u"broken.xlsx"_s);
+          };
+    editor->editLabelDataFile([&continued] { continued = true; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            driver.settle();
+            return driver.hud().text == u"无法读取数据文件！"_s;
+        },
+        5000));
+    EXPECT_TRUE(label().dataFile().isEmpty());
+    EXPECT_FALSE(continued);
+}
+
+TEST_F(EditorScreen, RenamingChecksTheNameAndIsOneStep)
+{
+    give();
+    localNames = { u"架子"_s };
+    struct Case
+    {
+        QString typed;
+        QString toast;
+        QString name;
+        bool step;
+    };
+    const Case cases[] = {
+        { u""_s, u"标签名称不能为空！"_s, u"盒子"_s, false },
+        { u"盒子"_s, QString(), u"盒子"_s, false },
+        { u"架子"_s, u"已存在同名标签！"_s, u"盒子"_s, false },
+        { u"瓶子"_s, QString(), u"瓶子"_s, true },
+    };
+    for (const Case &c : cases) {
+        driver.click(u"editTitle"_s);
+        driver.settle();
+        ASSERT_TRUE(driver.alert().shown);
+        QLineEdit *field = driver.find<QLineEdit>(u"alertField0"_s);
+        ASSERT_TRUE(field);
+        field->clear();
+        if (!c.typed.isEmpty())
+            driver.type(u"alertField0"_s, c.typed);
+        driver.pressAlertButton(u"确定"_s);
+        driver.settle();
+        EXPECT_EQ(label().labelName(), c.name) << c.typed.toStdString();
+        EXPECT_EQ(QxUndo::canUndo(), c.step) << c.typed.toStdString();
+        if (!c.toast.isEmpty()) {
+            EXPECT_EQ(driver.toast(), c.toast) << c.typed.toStdString();
+        }
+        driver.advance(3000);
+    }
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"瓶子"_s);
+    driver.click(u"tool_undo"_s);
+    driver.settle();
+    EXPECT_EQ(driver.find<QPushButton>(u"editTitle"_s)->text(), u"盒子"_s);
+}
+
+} // namespace
+
+#include "EditorScreenTest.moc"
