@@ -523,16 +523,18 @@ void KsMainViewController::handleDidRevicedLabelNotification(const QVariant &obj
 void KsMainViewController::uploadCrashReport()
 {
     QFile crash(Qx::fullDocumentPath(crashFile));
-    if (!crash.exists())
+    const auto &upload = KsAppRoutes::shared().uploadCrash;
+    // Without a way to send it the report waits for a start that has one.
+    if (!crash.exists() || !upload)
         return;
     QString report;
     if (crash.open(QIODevice::ReadOnly))
         report = QString::fromUtf8(crash.readAll());
     crash.close();
+    // Handed over once: a failed upload is not tried again.
     if (!Qx::removeFile(crashFile))
         qCWarning(lcMain) << "崩溃记录无法删除";
-    if (const auto &upload = KsAppRoutes::shared().uploadCrash)
-        upload(report);
+    upload(report);
 }
 
 void KsMainViewController::placeBottom()

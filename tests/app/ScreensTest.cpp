@@ -117,6 +117,22 @@ TEST_F(Screens, WithoutALabelThePreviewAsksForANewOne)
     EXPECT_EQ(createSheets, 2) << "an empty library: the new-label sheet, not the list";
 }
 
+// A crash report is handed over once and then removed; with no way to send it, it stays for a later start.
+TEST_F(Screens, ACrashReportIsHandedOverOnceAndKeptWhileNothingCanSendIt)
+{
+    ASSERT_TRUE(Qx::writeToFilePath(u"崩溃 at start"_s, u"MyCrash.txt"_s));
+    driver.window().setRootViewController(new KsMainViewController);
+    driver.settle();
+    EXPECT_TRUE(Qx::isExistFile(u"MyCrash.txt"_s));
+
+    QStringList sent;
+    KsAppRoutes::shared().uploadCrash = [&sent](const QString &report) { sent.append(report); };
+    driver.window().setRootViewController(new KsMainViewController);
+    driver.settle();
+    EXPECT_EQ(sent, QStringList { u"崩溃 at start"_s });
+    EXPECT_FALSE(Qx::isExistFile(u"MyCrash.txt"_s));
+}
+
 TEST_F(Screens, PrintWithoutAPrinterOpensThePrintersAndCtrlPPressesIt)
 {
     driver.click(u"buttonPrint"_s);

@@ -92,7 +92,8 @@ void KsPrintLabelDetailViewController::showInViewController(
 {
     markHost(false);
     viewController = host;
-    const bool sameLabel = printed && printed == backupLabel;
+    const bool sameLabel = printed && !backupForImage
+        && (printed == backupLabel || (!backupLabelPath.isEmpty() && printed->labelPath() == backupLabelPath));
     label = printed;
     restore(needBackupSetting && sameLabel);
     needSaveSetting = saveSetting;
@@ -106,7 +107,7 @@ void KsPrintLabelDetailViewController::showInViewController(QxBaseViewController
     markHost(false);
     viewController = host;
     label = nullptr;
-    restore(needBackupSetting && !backupLabel);
+    restore(needBackupSetting && backupForImage);
     needBackupSetting = false;
     darkness = printDarkness;
     loadFunctionData();
@@ -147,7 +148,9 @@ void KsPrintLabelDetailViewController::backUp()
     backup.sameCount = live.sameCount;
     backup.printList = live.printList;
     backup.printIndexs = live.printIndexs;
+    backupForImage = !label;
     backupLabel = label;
+    backupLabelPath = label ? label->labelPath() : QString();
 }
 
 void KsPrintLabelDetailViewController::restore(bool fromBackUp)

@@ -72,8 +72,11 @@ private:
     QPointer<KsLabel> label;
     bool needSaveSetting = false;
     bool needBackupSetting = false;
-    // The label the back-ups were taken for.
+    // The label file the back-ups were taken for (a screen may open its label again from the file when it
+    // comes back), or none for a page image.
     QPointer<KsLabel> backupLabel;
+    QString backupLabelPath;
+    bool backupForImage = false;
     Ks::PrintChoice live;
     Ks::PrintChoice backup;
     int pages = 1;

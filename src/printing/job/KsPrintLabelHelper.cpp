@@ -136,6 +136,9 @@ std::unique_ptr<KsLabel> jobCopy(const KsLabel &label)
     copy->loadExcel();
     copy->setNeedSave(true);
     copy->setNeedShowJumping(false);
+    // The clock must not change the copy on the GUI thread while a worker draws it; each page takes the
+    // time when it is drawn instead.
+    copy->stopRefreshTime();
     if (copy->maxPageNumber() > 1)
         copy->jumpToPage(label.currentPageNumber(), {});
     return copy;
@@ -149,6 +152,7 @@ PreparedPage preparePage(KsLabel *copy, const QImage &image, const BitmapPackage
     if (copy) {
         if (copy->maxPageNumber() > 1)
             copy->jumpToPage(page, {});
+        copy->handleRefreshLabelTimeNotification();
         prepared.printed = copy->printedImage();
         prepared.preview = copy->previewImage();
         prepared.packets = BitmapPackage::arrayWithImage(prepared.printed, settings);

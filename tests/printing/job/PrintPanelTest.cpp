@@ -72,6 +72,19 @@ TEST_F(PrintPanel, ComesBackFromThePrinterScreenAsItWasForTheSameLabelOnly)
     EXPECT_EQ(panel.choice().printPage, 3);
     EXPECT_EQ(panel.choice().printCount, 2);
 
+    // The main screen opens its label again from the file when it comes back: the same label all the same.
+    visitPrinterScreen();
+    const std::unique_ptr<KsLabel> again = KsLabel::initWithPath(u"Local/A.kslb"_s);
+    again->loadExcel();
+    again->checkMaxPage();
+    first.reset();
+    panel.showInViewController(host, again.get(), true);
+    EXPECT_EQ(panel.choice().printPage, 3);
+    EXPECT_EQ(panel.choice().printCount, 2);
+    first = KsLabel::initWithPath(u"Local/A.kslb"_s);
+    first->loadExcel();
+    first->checkMaxPage();
+
     // Another label's sheet starts afresh, also right after the printer screen.
     visitPrinterScreen();
     panel.showInViewController(host, second.get(), true);
