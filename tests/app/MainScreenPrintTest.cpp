@@ -160,4 +160,3 @@ TEST_F(MainScreenPrint, RowsPickedFromTheSheetPrintWhenTheMainScreenOpensItAgain
     const KsPageList pages = KsPrintLabelHelper::panel()->printRuleArrayFromLabel(main->showLabel().get());
     EXPECT_THAT(pages.first(10), ElementsAre(current, current));
 }
-
