@@ -66,4 +66,9 @@ public:
     // The name itself when the folder (full path) has no such file, else <first part>.<index>.<last part>
     // for the first index from 1 that is free.
     static QString fileName(const QString &name, uint index, const QString &dire);
+
+    // The cloud catalogue, kept in KsLabelHelperCloud.cpp: whether a catalogue sync runs, and loading the
+    // company's printer models with their default and favourite templates.
+    static bool isDownloadCloudLabels();
+    static void loadPrinterModels(std::function<void()> completion);
 };
