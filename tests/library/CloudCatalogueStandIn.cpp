@@ -1,0 +1,33 @@
+#include "CloudCatalogueStandIn.h"
+
+#include "library/services/KsLabelHelper.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+bool isSyncing = false;
+
+} // namespace
+
+void CloudCatalogueStandIn::setSyncing(bool syncing)
+{
+    isSyncing = syncing;
+}
+
+QStringList &CloudCatalogueStandIn::events()
+{
+    static QStringList list;
+    return list;
+}
+
+bool KsLabelHelper::isDownloadCloudLabels()
+{
+    return isSyncing;
+}
+
+void KsLabelHelper::loadPrinterModels(std::function<void()> completion)
+{
+    CloudCatalogueStandIn::events().append(QStringLiteral("printer models"));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(completion), Qt::QueuedConnection);
+}
