@@ -15,12 +15,6 @@ void CloudCatalogueStandIn::setSyncing(bool syncing)
     isSyncing = syncing;
 }
 
-QStringList &CloudCatalogueStandIn::events()
-{
-    static QStringList list;
-    return list;
-}
-
 bool KsLabelHelper::isDownloadCloudLabels()
 {
     return isSyncing;

@@ -4,6 +4,7 @@
 #include "base/foundation/AppNotifications.h"
 #include "base/foundation/QxCache.h"
 #include "base/foundation/QxNotificationCenter.h"
+#include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "library/services/UsernameRule.h"
 #include "printer/wifi/QxNetworkFacts.h"
@@ -32,6 +33,38 @@ QString digestOf(const QString &password)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash((password + u"#"_s).toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+// What happens between a login's answer and its announcement: the printer models load.
+QStringList modelsLoad()
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    return { u"printer models"_s };
+#else
+    return {};
+#endif
+}
+
+// A catalogue sync that runs until syncEnds().
+void syncRuns(KsCloudSim &sim)
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    Q_UNUSED(sim);
+    CloudCatalogueStandIn::setSyncing(true);
+#else
+    sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
+    KsLabelHelper::loadCloudLabels({});
+#endif
+    ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
+}
+
+void syncEnds()
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    CloudCatalogueStandIn::setSyncing(false);
+#else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KsLabelHelper::isDownloadCloudLabels(); }, 10'000));
+#endif
 }
 
 class Login : public KsCloudTest::Fixture
@@ -97,7 +130,7 @@ TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
         [this] { events().append(u"company asked"_s); }, [this] { events().append(u"completion"_s); });
     ASSERT_TRUE(settle([this] { return events().contains(u"completion"_s); }));
 
-    EXPECT_THAT(events(), ElementsAre(u"printer models"_s, QString(kLoginNotification), u"completion"_s));
+    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification), u"completion"_s }));
     const QJsonObject body = sim.requests().last().json.toObject();
     EXPECT_EQ(body.value(u"password"_s).toString(), digestOf(KsCloudSimDemo::kUserPassword));
     EXPECT_FALSE(sim.requests().last().body.contains(KsCloudSimDemo::kUserPassword.toUtf8()));
@@ -136,20 +169,17 @@ TEST_F(Login, RefusesBadNamesAndARunningSyncWithoutSendingAnything)
     struct Case
     {
         QString username;
-        bool syncing;
         QStringList toasts;
     };
     const QString rule = text(u"用户名称不符合条件！"_s);
     const QList<Case> cases {
-        { u""_s, false, { text(u"用户名称不得为空！"_s) } },
-        { QString(101, u'名'), false, { text(u"超出最大字符数！"_s), rule } },
-        { u"Ben/2"_s, false, { text(u"不允许出现特殊字符！"_s), rule } },
-        { KsCloudSimDemo::kUserName, true, { text(u"当前正在同步云目录标签\n请稍后"_s) } },
+        { u""_s, { text(u"用户名称不得为空！"_s) } },
+        { QString(101, u'名'), { text(u"超出最大字符数！"_s), rule } },
+        { u"Ben/2"_s, { text(u"不允许出现特殊字符！"_s), rule } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.username.toStdString());
         presenter.shown.clear();
-        CloudCatalogueStandIn::setSyncing(c.syncing);
         bool ran = false;
         KsLoginHelper::loginWithUsername(
             c.username, KsCloudSimDemo::kCompanyName, u"x"_s, [&ran] { ran = true; }, [&ran] { ran = true; });
@@ -157,14 +187,24 @@ TEST_F(Login, RefusesBadNamesAndARunningSyncWithoutSendingAnything)
         EXPECT_EQ(presenter.toasts(), c.toasts);
         EXPECT_FALSE(ran);
     }
-    CloudCatalogueStandIn::setSyncing(false);
     EXPECT_THAT(sim.requests(), IsEmpty());
+
+    syncRuns(sim);
+    const qsizetype sent = sim.requests().size();
+    presenter.shown.clear();
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword, {}, {});
+    QTest::qWait(50);
+    EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"当前正在同步云目录标签\n请稍后"_s)));
+    EXPECT_EQ(sim.requests().size(), sent);
+    syncEnds();
+    sim.setFault(u"GET"_s, u"version/template"_s, Fault::None);
 
     // The longest name allowed goes to the server, which knows no such company user.
     presenter.shown.clear();
     KsLoginHelper::loginWithUsername(QString(100, u'名'), u""_s, u"x"_s, {}, {});
     ASSERT_TRUE(settle([this] { return !presenter.toasts().isEmpty(); }));
-    EXPECT_EQ(sim.requests().size(), 1);
+    EXPECT_EQ(sim.requests().last().json.toObject().value(u"username"_s).toString(), QString(100, u'名'));
     EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"MyError12"_s)));
 }
 
@@ -237,7 +277,7 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
 
     KsLoginHelper::checkLoginId();
     ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
-    EXPECT_THAT(events(), ElementsAre(u"printer models"_s, QString(kLoginNotification)));
+    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification) }));
     EXPECT_TRUE(KsLoginHelper::hasLogined());
     EXPECT_EQ(KsConfigHelper::loginId(), loginId);
     const KsCloudRequest check = sim.requests().last();
