@@ -108,6 +108,10 @@ TEST_F(PrintPanel, OffersThePagesOfRowsCountedAfterItOpened)
 
     fresh->loadExcel();
     EXPECT_EQ(panel.maxPage(), 9);
+    driver->settle();
+    const QWidget *pagesRow = panel.findChild<QWidget *>(u"row0_2"_s);
+    ASSERT_NE(pagesRow, nullptr);
+    EXPECT_EQ(pagesRow->accessibleName(), u"Pages"_s) << "the pages of the job, not the printer's count";
     panel.editPrintPages(4);
     EXPECT_THAT(panel.printRuleArrayFromLabel(fresh.get()).first(10), ElementsAre(1, 2, 3, 4));
 
