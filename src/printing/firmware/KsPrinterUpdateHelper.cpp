@@ -154,7 +154,11 @@ void KsPrinterUpdateHelper::upgradeDeviceWithVopa(const KsVopa &vopa)
         return;
     }
     const std::optional<QxPrinter> printer = QxPrinterHelper::currentConnectingPrinter();
-    const QString current = printer ? printer->softVersion() : QString();
+    if (!printer) {
+        QxProgress::showError(text(u"当前未连接打印机，\n不能进行固件更新！"_s));
+        return;
+    }
+    const QString current = printer->softVersion();
     if (!Ks::isWithinFirmwareLimit(current, vopa.maxCurrSoftVersion)) {
         showNotSupported();
         return;

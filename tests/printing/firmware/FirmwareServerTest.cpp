@@ -3,7 +3,7 @@
 #include "KsCloudSimFirmware.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FilePath.h"
-#include "printing/firmware/KsPrinterUpdateViewController.h"
+#include "printing/printers/KsPrinterDetailViewController.h"
 #include "services/KsBaseHelper.h"
 
 #include <QLabel>
@@ -35,7 +35,8 @@ protected:
         KsBaseHelper::setLaunchValues();
     }
 
-    // A package for the simulated printer's hardware, its file in the printer's firmware form.
+    // A package for the simulated printer's hardware, its file in the printer's firmware form under a path that
+    // must be escaped.
     KsCloudSimFirmware::Package offer(const QString &version, const QString &limit = {})
     {
         KsCloudSimFirmware::Package package;
@@ -45,6 +46,7 @@ protected:
         package.hardwareFlags = u"00000030"_s;
         package.releaseTime = u"2026-11-02 08:30:00"_s;
         package.message = u"更稳定的走纸"_s;
+        package.downloadURL = u"firmware/M4 固件 %1.vopa"_s.arg(version);
         package.vopaId = cloud.firmware().addPackage(package, simulatorPackage(version, QByteArray(200, '\x5A')));
         return cloud.firmware().packages().last();
     }
@@ -74,7 +76,10 @@ TEST_F(FirmwareFromServer, UpgradesThePrinterFromTheUpdateScreen)
 {
     connectPrinter();
     offer(u"1.3.0"_s);
-    push(new KsPrinterUpdateViewController);
+    push(new KsPrinterDetailViewController);
+    ASSERT_TRUE(waitFor([this] { return rowText(u"row2_0"_s).startsWith(u"固件更新"_s); }));
+    clickRevealed(u"row2_0"_s);
+    ASSERT_TRUE(waitFor([this] { return driver.title() == u"固件更新"_s; }));
     ASSERT_TRUE(waitFor([this] { return driver.find(u"buttonUpdate0"_s) != nullptr; }));
     EXPECT_EQ(labelText(u"labelReleaseTime"_s), u"2026-11-02"_s);
     EXPECT_EQ(labelText(u"labelMessage"_s), u"更稳定的走纸"_s);
@@ -86,9 +91,10 @@ TEST_F(FirmwareFromServer, UpgradesThePrinterFromTheUpdateScreen)
     driver.pressAlertButton(u"升级"_s);
 
     ASSERT_TRUE(waitFor([this] { return wifiPrinter->printer().firmwareUpdates() == 1; }));
-    EXPECT_THAT(requested(), Contains(u"firmware/V1.vopa"_s));
+    EXPECT_THAT(requested(), Contains(u"firmware/M4 固件 1.3.0.vopa"_s));
     ASSERT_TRUE(waitFor([] { return !QxPrinterHelper::currentConnectingPrinter(); }));
     EXPECT_FALSE(QFileInfo::exists(Qx::fullDocumentPath(u"UpdateFile.vopa"_s))) << "the download is not kept";
+    ASSERT_TRUE(waitFor([this] { return driver.screen() == root; })) << "the printer's screens close as it goes";
     ASSERT_TRUE(connectWiFiPrinter());
     ASSERT_TRUE(waitForHud(u"固件升级成功！"_s));
 }
