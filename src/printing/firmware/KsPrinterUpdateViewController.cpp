@@ -97,13 +97,20 @@ void KsPrinterUpdateViewController::resetView()
     }
 }
 
-// A list's pop acts at once and takes the top screen, so a screen under another one waits a turn.
+// A list's pop acts at once and takes the top screen, so a screen under another one waits a turn, by which
+// the screens above it have closed themselves; the screens below wait their turn after this one.
 void KsPrinterUpdateViewController::handleDidDisconnectedPrinterNotification(const QVariant &)
 {
+    const auto isOnTop
+        = [this] { return navigationController() && navigationController()->topViewController() == this; };
+    if (isOnTop()) {
+        pop();
+        return;
+    }
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (navigationController() && navigationController()->topViewController() == this)
+        [this, isOnTop] {
+            if (isOnTop())
                 pop();
         },
         Qt::QueuedConnection);
