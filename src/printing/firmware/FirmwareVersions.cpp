@@ -2,14 +2,13 @@
 
 #include <QList>
 #include <QStringList>
-
-using namespace Qt::StringLiterals;
+#include <QVersionNumber>
 
 namespace {
 
 // The number that a component's text starts with (an optional sign, then digits); 0 when it starts with none.
 // "3a" counts as 3, so a suffix after the digits does not make a version unreadable.
-qint64 componentValue(const QString &component)
+int componentValue(const QString &component)
 {
     const QString text = component.trimmed();
     qsizetype end = 0;
@@ -17,25 +16,16 @@ qint64 componentValue(const QString &component)
         ++end;
     while (end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128)
         ++end;
-    return text.left(end).toLongLong();
+    return text.left(end).toInt();
 }
 
-QList<qint64> components(const QString &version)
+// One number for each "."-separated component, so that "1..3" has three of them.
+QVersionNumber components(const QString &version)
 {
-    QList<qint64> values;
+    QList<int> values;
     for (const QString &part : version.split(u'.'))
         values.append(componentValue(part));
-    return values;
-}
-
-// Below zero when a is older than b, zero when they are equal, above zero when a is newer; same lengths.
-int compare(const QList<qint64> &a, const QList<qint64> &b)
-{
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a.at(i) != b.at(i))
-            return a.at(i) < b.at(i) ? -1 : 1;
-    }
-    return 0;
+    return QVersionNumber(values);
 }
 
 } // namespace
@@ -46,22 +36,22 @@ bool isWithinFirmwareLimit(const QString &printerVersion, const QString &limit)
 {
     if (limit.isEmpty())
         return true;
-    const QList<qint64> printer = components(printerVersion);
-    const QList<qint64> highest = components(limit);
-    if (printer.size() != highest.size())
+    const QVersionNumber printer = components(printerVersion);
+    const QVersionNumber highest = components(limit);
+    if (printer.segmentCount() != highest.segmentCount())
         return true;
-    return compare(printer, highest) <= 0;
+    return QVersionNumber::compare(printer, highest) <= 0;
 }
 
 FirmwareChoice firmwareChoice(const QString &printerVersion, const QString &packageVersion)
 {
     if (printerVersion == packageVersion)
         return FirmwareChoice::Refresh;
-    const QList<qint64> printer = components(printerVersion);
-    const QList<qint64> package = components(packageVersion);
-    if (printer.size() != 3 || package.size() != 3)
+    const QVersionNumber printer = components(printerVersion);
+    const QVersionNumber package = components(packageVersion);
+    if (printer.segmentCount() != 3 || package.segmentCount() != 3)
         return FirmwareChoice::Refresh;
-    const int order = compare(package, printer);
+    const int order = QVersionNumber::compare(package, printer);
     if (order > 0)
         return FirmwareChoice::Upgrade;
     return order == 0 ? FirmwareChoice::Refresh : FirmwareChoice::Refused;
