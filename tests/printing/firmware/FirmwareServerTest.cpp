@@ -3,6 +3,7 @@
 #include "KsCloudSimFirmware.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FilePath.h"
+#include "base/foundation/QxWeb.h"
 #include "printing/printers/KsPrinterDetailViewController.h"
 #include "services/KsBaseHelper.h"
 
@@ -33,7 +34,11 @@ protected:
         writeSettings("[network]\nloopbackOnly=true\n[cloud]\nrootUrl=" + cloud.rootUrl().toUtf8()
             + "\ncaCertificate=" + authority.toUtf8() + "\n");
         KsBaseHelper::setLaunchValues();
+        // A silent server fails the list soon.
+        QxWeb::setRequestTimeout(400);
     }
+
+    ~FirmwareFromServer() override { QxWeb::setRequestTimeout(0); }
 
     // A package for the simulated printer's hardware, its file in the printer's firmware form under a path that
     // must be escaped.
@@ -189,6 +194,7 @@ TEST_F(FirmwareFromServer, EndsEveryFailedListInOneCompletionAndAMessage)
         const char *why;
         KsCloudSim::Fault fault;
     } cases[] = {
+        { "silence", KsCloudSim::Fault::Silence },
         { "a cut body", KsCloudSim::Fault::CutBody },
         { "an HTML error page", KsCloudSim::Fault::HtmlError },
         { "wrong types", KsCloudSim::Fault::WrongTypes },
