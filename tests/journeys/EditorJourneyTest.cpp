@@ -98,7 +98,6 @@ protected:
             - QPointF(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
         return view->viewport()->mapTo(&window(), shown.toPoint());
     }
-    QPointF middleOf(const KsRect &frame) const { return { frame.x + frame.width / 2, frame.y + frame.height / 2 }; }
     // A point to take the element by: just left of its frame, within the reach of a press. Its handles on the
     // middles of the right and bottom edges cover the middle of a thin element and nearly all of a short
     // one, and inside a table a press takes a cell.
@@ -119,6 +118,14 @@ protected:
             QTest::mouseMove(handle, start + (end - start) * step / 8);
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
         settle();
+    }
+    // Drags the element's right handle that far to the right.
+    void widen(const KsRectObject &element, double millimetres)
+    {
+        const KsRect placed = element.rect();
+        const QPointF handle(placed.x + placed.width, placed.y + placed.height / 2);
+        drag(handle, handle + QPointF(millimetres, 0));
+        EXPECT_GT(element.rect().width, placed.width + millimetres * 0.6);
     }
     void clickOnLabel(QPointF at)
     {
@@ -267,8 +274,8 @@ TEST_F(EditorJourney, EveryKindIsDesignedWithTheMouseSavedReopenedAndPrinted)
     ASSERT_EQ(label().labelWidth(), 48);
     ASSERT_EQ(label().labelHeight(), 95);
 
-    // Each goes below the corner where the next one is inserted, and the codes stay apart, unturned but for a half turn
-    // of the barcode, so that they scan from the page; the QR code is a serial number.
+    // Each goes below the corner where the next one is inserted, and the codes stay apart, unturned but for a
+    // half turn of the barcode, so that they scan from the page; the QR code is a serial number.
     const Design designs[] = {
         { u"insert_Text"_s, { 3, 14 }, 2, u"文字水平对齐"_s, u"segmentValue2"_s, {} },
         { u"insert_Time"_s, { 3, 20 }, 2, u"文字水平对齐"_s, u"segmentValue2"_s, {} },
@@ -298,10 +305,7 @@ TEST_F(EditorJourney, EveryKindIsDesignedWithTheMouseSavedReopenedAndPrinted)
         }
 
         // Wider by its right handle, then one step larger from the tool bar.
-        const KsRect placed = element->rect();
-        drag(QPointF(placed.x + placed.width, placed.y + placed.height / 2),
-            QPointF(placed.x + placed.width + 5, placed.y + placed.height / 2));
-        EXPECT_GT(element->rect().width, placed.width + 3);
+        widen(*element, 5);
         const QVariantMap wider = propertiesOf(*element);
         click(u"tool_add"_s);
         EXPECT_NE(propertiesOf(*element), wider) << "the tool bar made it no larger";
@@ -352,8 +356,16 @@ TEST_F(EditorJourney, EveryKindIsDesignedWithTheMouseSavedReopenedAndPrinted)
     openPanel();
     click(sectionRow(u"单元格"_s, 1) + u"_button1"_s);
     EXPECT_EQ(table->group(), u"1,1,2,2"_s);
+    // The merged cell chooses its table; the table is made wider and turned.
+    click(sectionRow(u"单元格"_s, 0) + u"_button1"_s);
+    ASSERT_EQ(selected(), table);
     closePanel();
     click(u"tool_single"_s);
+    widen(*table, 4);
+    click(u"tool_rotate"_s);
+    click(u"tool_rotate"_s);
+    EXPECT_EQ(table->orientation(), 180);
+    clickOnLabel({ 47, 94 });
 
     // Saved, back, and opened again from the main screen by a click on its label.
     QList<QVariantMap> designed;
@@ -402,6 +414,17 @@ TEST_F(EditorJourney, EveryKindIsDesignedWithTheMouseSavedReopenedAndPrinted)
     second.sort();
     EXPECT_THAT(scanned, ::testing::ElementsAre(first, second));
     EXPECT_TRUE(printer->printer().protocolErrors().isEmpty());
+    // The serial text steps too, and only it: its dots differ from page to page, the date's do not.
+    ASSERT_EQ(printer->printer().pages().size(), 2);
+    const auto dotsWithin = [this](int page, int element) {
+        const KsRect frame = qobject_cast<KsRectObject *>(label().createdElements().value(element))->rect();
+        const double dotsPerMm = 203 / 25.4;
+        return dotsOf(printer->printer().pages()[page])
+            .copy(QRectF(frame.x * dotsPerMm, frame.y * dotsPerMm, frame.width * dotsPerMm, frame.height * dotsPerMm)
+                      .toRect());
+    };
+    EXPECT_NE(dotsWithin(0, 2), dotsWithin(1, 2));
+    EXPECT_EQ(dotsWithin(0, 1), dotsWithin(1, 1));
     if (qEnvironmentVariableIsSet("KESTO_SHOTS")) {
         for (qsizetype page = 0; page < printer->printer().pages().size(); ++page)
             dotsOf(printer->printer().pages()[page])
