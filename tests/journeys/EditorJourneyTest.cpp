@@ -229,7 +229,8 @@ protected:
 
     void insertPhoto()
     {
-        const QString photo = QDir::temp().filePath(u"kesto-journey-photo.png"_s);
+        // In the test's own scratch folder, outside the app's documents, as a photo of the user's would be.
+        const QString photo = QDir(KsTest::appHome()).filePath(u"photo.png"_s);
         QImage image(240, 240, QImage::Format_RGB32);
         image.fill(Qt::white);
         for (int y = 40; y < 200; ++y)
