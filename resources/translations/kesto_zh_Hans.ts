@@ -1847,6 +1847,110 @@
         <source>识别语音</source>
         <translation>识别语音</translation>
     </message>
+    <message>
+        <source>MyError20</source>
+        <translation>登录信息已失效，请重新登录！</translation>
+    </message>
+    <message>
+        <source>MyError21</source>
+        <translation>没有操作该标签模板的权限！</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>获取云目录版本失败！</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>获取标签文件失败！</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>成功同步到 %d 张新标签</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>已同步到 %d 张标签
+还剩 %d 张</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>修改默认标签失败！</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>修改常用标签失败！</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>未选择要匹配的打印机型号！</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>尚未登录云目录，请先登录！</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>请选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>上传标签</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>是否将选择的标签上传给</translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>指定用户</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>自己</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>正在上传标签模板……</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>上传标签模板成功！</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>上传标签模板失败！</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>未选择要上传的标签模板！</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>未选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>未选择要删除的标签模板！</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>删除标签模板失败！</translation>
+    </message>
+    <message>
+        <source>当前正在同步云目录标签
+请稍后</source>
+        <translation>当前正在同步云目录标签
+请稍后</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>删除云目录标签</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

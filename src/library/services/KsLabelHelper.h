@@ -45,8 +45,12 @@ public:
     static bool needEditLabel();
     static void setNeedEditLabel(bool needEdit);
 
-    // Asks, then deletes a local label's own files and forgets it.
+    // Asks, then deletes a local label's own files and forgets it; a cloud label of the account goes on the
+    // server first, and stays when the server refuses.
     static void removeLabel(const Label &label, Completion completion = {});
+    // Deletes the label's template on the server; the completion runs only when it is gone there (or was
+    // never listed).
+    static void removeCloudLabel(const Label &label, Completion completion);
 
     // Asks whether to share the label as a label file (its upload form) or as a picture of it; the file is
     // written into Documents/Send and offered: opened with the desktop's program for it, or saved as a copy

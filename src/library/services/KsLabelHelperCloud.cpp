@@ -94,6 +94,18 @@ QString withLoginId(const QString &path, QList<std::pair<QString, QString>> more
     return path + u'?' + KsWeb::query(more);
 }
 
+// The text with each "%d" in turn replaced by the next count.
+QString withCounts(QString format, std::initializer_list<qint32> counts)
+{
+    for (const qint32 count : counts) {
+        const qsizetype at = format.indexOf(u"%d"_s);
+        if (at < 0)
+            break;
+        format.replace(at, 2, QString::number(count));
+    }
+    return format;
+}
+
 QString joined(const QStringList &items)
 {
     return items.join(u',');
@@ -138,7 +150,7 @@ void finishDownloads(bool ok)
     state().downloads.pop_front();
     QxCache::cleanTempObjects();
     if (job.downloadedCount > 0)
-        QxProgress::showMark(text(u"成功同步到 %d 张新标签"_s).replace(u"%d"_s, QString::number(job.downloadedCount)));
+        QxProgress::showMark(withCounts(text(u"成功同步到 %d 张新标签"_s), { job.downloadedCount }));
     if (job.completion)
         job.completion(ok);
     if (!state().downloads.empty())
@@ -179,9 +191,8 @@ void downloadHead()
         ++running.downloadedCount;
         if (isRescanDue(running))
             rescanList(running.folder);
-        QxProgress::showMark(text(u"已同步到 %d 张标签\n还剩 %d 张"_s)
-                                 .arg(running.downloadedCount)
-                                 .arg(running.queuedTotal - running.downloadedCount));
+        QxProgress::showMark(withCounts(text(u"已同步到 %d 张标签\n还剩 %d 张"_s),
+            { running.downloadedCount, running.queuedTotal - running.downloadedCount }));
         downloadHead();
     });
 }
@@ -775,6 +786,36 @@ void KsLabelHelper::uploadLabel(const Label &label, const QStringList &userIds, 
         { u"userIDs"_s, joined(userIds) } };
     KsWeb().postAsync(withLoginId(u"template"_s), body, [completion](int code, const QVariant &) {
         showUploadReply(code);
+        if (completion)
+            completion();
+    });
+}
+
+void KsLabelHelper::removeCloudLabel(const Label &label, Completion completion)
+{
+    if (!label) {
+        toast(u"未选择要删除的标签模板！"_s);
+        return;
+    }
+    const QString templateId = Qx::fileNameWithoutExtension(label->fileName());
+    const QList<KsTemplate> stored = KsConfigHelper::templateArray();
+    if (std::none_of(stored.begin(), stored.end(), [&](const KsTemplate &t) { return t.templateId() == templateId; })) {
+        if (completion)
+            completion();
+        return;
+    }
+    const QString path = withLoginId(u"template"_s, { { u"templateID"_s, templateId } });
+    KsWeb().deleteAsync(path, [templateId, completion](int code, const QVariant &) {
+        if (code != 0) {
+            qCWarning(lcCloud) << "删除标签模板失败！" << code;
+            toast(code == kCodeLoginExpired ? u"MyError20"_s
+                    : code == kCodeNoRight  ? u"MyError21"_s
+                                            : u"删除标签模板失败！"_s);
+            return;
+        }
+        QList<KsTemplate> remaining = KsConfigHelper::templateArray();
+        remaining.removeIf([&](const KsTemplate &t) { return t.templateId() == templateId; });
+        KsConfigHelper::setTemplateArray(remaining);
         if (completion)
             completion();
     });
