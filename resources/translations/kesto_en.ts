@@ -1951,6 +1951,16 @@ Please wait.</translation>
         <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
         <translation>This deletes the label on the server. Delete it? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
+Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

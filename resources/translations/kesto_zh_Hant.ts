@@ -1951,6 +1951,16 @@
         <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
         <translation>這將會刪除伺服器上的標籤，請確認是否刪除？此操作不可復原！</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>下載的標籤中，使用了本機目錄下不存在的字型，導致「紅色標記」的文字不能正常顯示。
+請前往「主介面－設定－字型管理」進行下載，或詢問標籤製作者。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFuture>
 #include <QLoggingCategory>
+#include <QXmlStreamReader>
 #include <QtConcurrent>
 
 #include <cmath>
@@ -48,6 +49,7 @@ struct DownloadJob
     KsLabelHelper::DownloadCompletion completion;
     qint32 queuedTotal = 0;
     qint32 downloadedCount = 0;
+    qint32 missingFontCount = 0;
 };
 
 // The values of a label that the usage report needs, taken when the page is counted.
@@ -151,6 +153,12 @@ void finishDownloads(bool ok)
     QxCache::cleanTempObjects();
     if (job.downloadedCount > 0)
         QxProgress::showMark(withCounts(text(u"成功同步到 %d 张新标签"_s), { job.downloadedCount }));
+    if (job.missingFontCount > 0) {
+        KsAlertHelper::showAlertWithTitle(text(u"警告"_s),
+            text(
+                u"下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。\n请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。"_s),
+            text(u"知道了"_s));
+    }
     if (job.completion)
         job.completion(ok);
     if (!state().downloads.empty())
@@ -202,17 +210,59 @@ void startNextDownload()
     DownloadJob &job = state().downloads.front();
     job.queuedTotal = qint32(job.ids.size());
     job.downloadedCount = 0;
+    job.missingFontCount = 0;
     downloadHead();
 }
 
 // ---- one download -----------------------------------------------------------------------------------------
 
+struct WrittenTemplate
+{
+    bool written = false;
+    qint32 missingFonts = 0;
+};
+
+bool isFontInstalled(const QString &fontName)
+{
+    return Qx::isPlainFileName(fontName) && Qx::isExistFile(u"Font/"_s + fontName + u".ttf"_s);
+}
+
+// The texts and codes whose font is not installed: the first "fontName" child of each counts.
+qint32 missingFonts(const QString &labelText)
+{
+    struct Open
+    {
+        bool usesFont;
+        bool fontSeen;
+    };
+    QList<Open> open;
+    qint32 missing = 0;
+    QXmlStreamReader reader(labelText);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && !open.isEmpty()) {
+            open.removeLast();
+        } else if (token == QXmlStreamReader::StartElement) {
+            const QStringView name = reader.name();
+            if (name == u"fontName"_s && !open.isEmpty() && open.last().usesFont && !open.last().fontSeen) {
+                open.last().fontSeen = true;
+                // Reading the text consumes the element's end as well.
+                missing += isFontInstalled(reader.readElementText()) ? 0 : 1;
+                continue;
+            }
+            open.append({ name == u"Text"_s || name == u"Barcode"_s, false });
+        }
+    }
+    return missing;
+}
+
 // Writes the template's label file and pictures into the folder; any thread.
-bool writeTemplate(const QString &templateId, const QString &content, const QString &folder)
+WrittenTemplate writeTemplate(const QString &templateId, const QString &content, const QString &folder)
 {
     const QString text = KsLabelHelper::contentFromCloudContent(content, templateId, folder);
-    return Qx::createDire(folder)
+    const bool written = Qx::createDire(folder)
         && Qx::writeFileAtomically(Qx::pathAddComponent(folder, labelFileName(templateId)), text.toUtf8());
+    return { written, written ? missingFonts(text) : 0 };
 }
 
 void failDownload(const QString &message, const KsLabelHelper::DownloadCompletion &completion)
@@ -236,12 +286,14 @@ void receiveTemplate(const QString &requestedId, const QString &folder, const QV
     }
     QtConcurrent::run([id, text = content.toString(), folder] {
         return writeTemplate(id, text, folder);
-    }).then(qApp, [requestedId, completion](bool written) {
-        if (!written) {
+    }).then(qApp, [requestedId, completion](WrittenTemplate written) {
+        if (!written.written) {
             qCWarning(lcCloud) << "获取标签文件失败！" << requestedId;
             failDownload(u"获取标签文件失败！"_s, completion);
             return;
         }
+        if (!state().downloads.empty())
+            state().downloads.front().missingFontCount += written.missingFonts;
         completion(true);
     });
 }

@@ -3,6 +3,7 @@
 #include "base/foundation/FilePath.h"
 #include "document/label/KsLabel.h"
 #include "library/services/KsLabelHelper.h"
+#include "services/KsAlertHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -148,6 +149,30 @@ TEST_F(CloudCatalogue, QueuesStartedTogetherRunOneAfterTheOtherWithTheirOwnCount
             counts.append(shown);
     }
     EXPECT_THAT(counts, ElementsAre(u"toast: 成功同步到 2 张新标签"_s, u"toast: 成功同步到 1 张新标签"_s));
+}
+
+// Texts whose font is not installed are announced once the queue has ended.
+TEST_F(CloudCatalogue, DownloadedTextsWithAMissingFontAreAnnouncedOnce)
+{
+    QStringList alerts;
+    KsAlertHelper::setPresenter([&](QxBaseViewController *, const QxAlert &alert) { alerts.append(alert.title); });
+    write(u"Font/Mine.ttf"_s, QByteArray("not a real font, only present"));
+    const auto withFont = [](const QString &name, const QString &font) {
+        QString text = labelText(name);
+        return text.insert(text.indexOf(u"    </Page>"_s),
+            u"        <Text>\r\n            <fontName>%1</fontName>\r\n            <content>hi</content>\r\n"
+            "        </Text>\r\n"_s.arg(font));
+    };
+    signInCompany();
+    sim.templates().addTemplate(u"A"_s, u"A"_s, withFont(u"A"_s, u"Mine"_s));
+    ASSERT_TRUE(sync());
+    EXPECT_TRUE(alerts.isEmpty());
+
+    sim.templates().addTemplate(u"B"_s, u"B"_s, withFont(u"B"_s, u"NoSuch"_s));
+    sim.templates().addTemplate(u"C"_s, u"C"_s, withFont(u"C"_s, u"NoSuch"_s));
+    ASSERT_TRUE(sync());
+    EXPECT_EQ(alerts, QStringList { u"警告"_s });
+    KsAlertHelper::setPresenter({});
 }
 
 } // namespace
