@@ -67,7 +67,8 @@ struct PrintedPage
 struct CloudState
 {
     bool syncRunning = false;
-    std::deque<DownloadJob> downloads; // the front one runs
+    std::deque<DownloadJob> downloads; // the front one runs while downloadRunning
+    bool downloadRunning = false;
     QList<KsLabelHelper::PrinterModel> printerModels;
     KsLabelHelper::SelectUsersHandler selectUsers;
     std::deque<PrintedPage> pendingMarks; // counted one after the other
@@ -150,6 +151,7 @@ void finishDownloads(bool ok)
 {
     DownloadJob job = std::move(state().downloads.front());
     state().downloads.pop_front();
+    state().downloadRunning = false;
     QxCache::cleanTempObjects();
     if (job.downloadedCount > 0)
         QxProgress::showMark(withCounts(text(u"成功同步到 %d 张新标签"_s), { job.downloadedCount }));
@@ -161,7 +163,8 @@ void finishDownloads(bool ok)
     }
     if (job.completion)
         job.completion(ok);
-    if (!state().downloads.empty())
+    // The completion may have started the next queue already.
+    if (!state().downloadRunning && !state().downloads.empty())
         startNextDownload();
 }
 
@@ -207,6 +210,7 @@ void downloadHead()
 
 void startNextDownload()
 {
+    state().downloadRunning = true;
     DownloadJob &job = state().downloads.front();
     job.queuedTotal = qint32(job.ids.size());
     job.downloadedCount = 0;
@@ -653,7 +657,7 @@ void KsLabelHelper::loadLabelsWithTemplateIds(
         return;
     }
     state().downloads.push_back({ .ids = templateIds, .folder = dire, .completion = std::move(completion) });
-    if (state().downloads.size() == 1)
+    if (!state().downloadRunning)
         startNextDownload();
 }
 

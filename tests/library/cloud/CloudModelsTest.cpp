@@ -72,6 +72,7 @@ TEST_F(CloudModels, ACompanyLoadsEachModelWithItsDefaultAndFavouritesIntoTheClou
     EXPECT_EQ(models[1].property().toString(), QString());
     EXPECT_THAT(models[1].children(), ElementsAre(u"T3"_s));
     EXPECT_THAT(names(cloudFolder()), ElementsAre(u"T1.kslb"_s, u"T2.kslb"_s, u"T3.kslb"_s));
+    EXPECT_TRUE(waitFor([&] { return refreshed > 0; }));
     EXPECT_EQ(refreshed, 1);
     // Into the cloud folder nothing is opened and no model is remembered.
     EXPECT_THAT(selected, IsEmpty());
@@ -103,6 +104,8 @@ TEST_F(CloudModels, ADefaultInTheCloudFolderIsCopiedIntoLocalAndOpenedAndTheMode
     EXPECT_EQ(defaultId, u"T1"_s);
     EXPECT_THAT(favourites, ElementsAre(u"T1"_s, u"T2"_s));
     EXPECT_EQ(requestsTo(u"GET"_s, u"template"_s).size(), downloads);
+    // Announcements arrive in a later turn of the event loop.
+    EXPECT_TRUE(waitFor([&] { return !selected.isEmpty(); }));
     EXPECT_THAT(selected, ElementsAre(u"Local/T1.kslb"_s));
     EXPECT_EQ(read(u"Local/T1.kslb"_s), labelText(u"T1"_s).toUtf8());
     EXPECT_THAT(KsConfigHelper::favorPrinterModelArray(), ElementsAre(u"p50"_s));
@@ -119,6 +122,7 @@ TEST_F(CloudModels, AModelWhoseDefaultCannotBeFetchedIsNotRemembered)
     QStringList favourites;
     ASSERT_TRUE(loadIntoLocal(u"r7"_s, defaultId, favourites));
     EXPECT_EQ(defaultId, u"T2"_s);
+    QCoreApplication::processEvents();
     EXPECT_THAT(selected, IsEmpty());
     EXPECT_THAT(KsConfigHelper::favorPrinterModelArray(), Not(Contains(u"r7"_s)));
     EXPECT_THAT(presenter.shown, Contains(u"toast: 获取标签文件失败！"_s));
