@@ -1848,14 +1848,6 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Speech</translation>
     </message>
     <message>
-        <source>MyError20</source>
-        <translation>Your sign-in has expired. Please sign in again.</translation>
-    </message>
-    <message>
-        <source>MyError21</source>
-        <translation>You may not use this label template.</translation>
-    </message>
-    <message>
         <source>获取云目录版本失败！</source>
         <translation>Could not read the cloud catalogue.</translation>
     </message>
@@ -2052,6 +2044,14 @@ Download them under Main screen - Settings - Fonts, or ask the label's author.</
     <message>
         <source>MyError19</source>
         <translation>The login has expired. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>MyError20</source>
+        <translation>You are not signed in, or may not do this.</translation>
+    </message>
+    <message>
+        <source>MyError21</source>
+        <translation>The template does not exist, or you may not use it.</translation>
     </message>
     <message>
         <source>MyError30</source>

@@ -1848,14 +1848,6 @@
         <translation>识别语音</translation>
     </message>
     <message>
-        <source>MyError20</source>
-        <translation>登录信息已失效，请重新登录！</translation>
-    </message>
-    <message>
-        <source>MyError21</source>
-        <translation>没有操作该标签模板的权限！</translation>
-    </message>
-    <message>
         <source>获取云目录版本失败！</source>
         <translation>获取云目录版本失败！</translation>
     </message>
@@ -2052,6 +2044,14 @@
     <message>
         <source>MyError19</source>
         <translation>登录已过期，请重新登录！</translation>
+    </message>
+    <message>
+        <source>MyError20</source>
+        <translation>登录无效或没有权限！</translation>
+    </message>
+    <message>
+        <source>MyError21</source>
+        <translation>模板不存在或没有权限！</translation>
     </message>
     <message>
         <source>MyError30</source>

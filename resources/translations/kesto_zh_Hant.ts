@@ -1848,14 +1848,6 @@
         <translation>語音辨識</translation>
     </message>
     <message>
-        <source>MyError20</source>
-        <translation>登入資訊已失效，請重新登入！</translation>
-    </message>
-    <message>
-        <source>MyError21</source>
-        <translation>沒有操作該標籤範本的權限！</translation>
-    </message>
-    <message>
         <source>获取云目录版本失败！</source>
         <translation>取得雲端目錄版本失敗！</translation>
     </message>
@@ -2052,6 +2044,14 @@
     <message>
         <source>MyError19</source>
         <translation>登入已過期，請重新登入！</translation>
+    </message>
+    <message>
+        <source>MyError20</source>
+        <translation>登入無效或沒有權限！</translation>
+    </message>
+    <message>
+        <source>MyError21</source>
+        <translation>範本不存在或沒有權限！</translation>
     </message>
     <message>
         <source>MyError30</source>

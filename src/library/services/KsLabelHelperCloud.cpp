@@ -8,11 +8,11 @@
 #include "base/foundation/QxCache.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
-#include "base/foundation/QxWeb.h"
 #include "base/platform/QxDeviceHelper.h"
 #include "document/file/LabelFiles.h"
 #include "document/label/KsLabel.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
@@ -118,11 +118,6 @@ QString textValue(const QVariantMap &map, const QString &key)
 {
     const QVariant value = map.value(key);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
-
-bool isSignedIn()
-{
-    return !KsConfigHelper::loginId().isEmpty() && (QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS());
 }
 
 std::optional<QString> cloudFolderPath()
@@ -454,8 +449,9 @@ void receiveFavourites(const QString &model, const QString &folder, const QVaria
     const bool toLocal = folder == Qx::fullDocumentPath(localFolder);
     const QStringList localNames = Qx::arrayWithDirePath(localFolder).value_or(QStringList());
     const std::optional<QString> cloud = KsBaseHelper::cloudLabelFolder();
-    const QStringList cloudNames
-        = (cloud && isSignedIn()) ? Qx::arrayWithDirePath(*cloud).value_or(QStringList()) : QStringList();
+    const QStringList cloudNames = (cloud && KsLoginHelper::hasLogined())
+        ? Qx::arrayWithDirePath(*cloud).value_or(QStringList())
+        : QStringList();
     const auto isPresent = [&](const QString &id) {
         return hasLabelEntry(cloudNames, id) || (toLocal && hasLabelEntry(localNames, id));
     };
@@ -664,7 +660,7 @@ void KsLabelHelper::loadLabelsWithTemplateIds(
 void KsLabelHelper::downloadLabelWithTemplateId(
     const QString &templateId, const QString &dire, DownloadCompletion completion)
 {
-    if (!isSignedIn() || templateId.isEmpty()) {
+    if (!KsLoginHelper::hasLogined() || templateId.isEmpty()) {
         completion(false);
         return;
     }

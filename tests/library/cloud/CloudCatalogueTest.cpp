@@ -175,4 +175,39 @@ TEST_F(CloudCatalogue, DownloadedTextsWithAMissingFontAreAnnouncedOnce)
     KsAlertHelper::setPresenter({});
 }
 
+// Deleting a cloud label asks, deletes the template on the server, and only then the local copy.
+TEST_F(CloudCatalogue, DeletingACloudLabelGoesToTheServerFirstAndKeepsTheLabelWhenRefused)
+{
+    QList<QxAlert> alerts;
+    KsAlertHelper::setPresenter([&](QxBaseViewController *, const QxAlert &alert) { alerts.append(alert); });
+    const auto confirm = [&] {
+        ASSERT_FALSE(alerts.isEmpty());
+        const QxAlert alert = alerts.takeLast();
+        EXPECT_EQ(alert.title, u"删除云目录标签"_s);
+        alert.actions.last().handler({});
+    };
+    signInCompany();
+    addTemplates({ u"T1"_s, u"T2"_s });
+    ASSERT_TRUE(sync());
+    const auto cloudLabel = [&](const QString &id) {
+        return KsLabelHelper::Label(KsLabel::initWithPath(cloudFolder() + u"/"_s + id + u".kslb"_s).release());
+    };
+
+    sim.setFault(u"DELETE"_s, u"template"_s, KsCloudSim::Fault::HtmlError);
+    int deleted = 0;
+    KsLabelHelper::removeLabel(cloudLabel(u"T1"_s), [&] { ++deleted; });
+    confirm();
+    ASSERT_TRUE(waitFor([&] { return presenter.shown.contains(u"toast: 删除标签模板失败！"_s); }));
+    EXPECT_EQ(deleted, 0);
+    EXPECT_TRUE(Qx::isExistFile(cloudFolder() + u"/T1.kslb"_s));
+
+    KsLabelHelper::removeLabel(cloudLabel(u"T1"_s), [&] { ++deleted; });
+    confirm();
+    ASSERT_TRUE(waitFor([&] { return deleted == 1; }));
+    EXPECT_FALSE(Qx::isExistFile(cloudFolder() + u"/T1.kslb"_s));
+    EXPECT_TRUE(sim.templates().templateWithId(u"T1"_s).id.isEmpty());
+    EXPECT_THAT(storedIds(), ElementsAre(u"T2"_s));
+    KsAlertHelper::setPresenter({});
+}
+
 } // namespace

@@ -83,6 +83,7 @@ TEST_F(CloudFaults, EveryEndpointEndsOnceWithAMessageWhateverTheReply)
         Fault fault;
         const char *name;
     } faults[] = {
+        { Fault::Silence, "time-out" },
         { Fault::CutBody, "cut body" },
         { Fault::HtmlError, "HTML page" },
         { Fault::NotAnObject, "no object" },

@@ -61,6 +61,8 @@ protected:
 TEST_F(CloudModels, ACompanyLoadsEachModelWithItsDefaultAndFavouritesIntoTheCloudFolder)
 {
     signInCompany();
+    QCoreApplication::processEvents();
+    refreshed = 0;
     ASSERT_TRUE(loadModels());
 
     const QList<KsLabelHelper::PrinterModel> models = KsLabelHelper::printerModels();
@@ -115,13 +117,12 @@ TEST_F(CloudModels, AModelWhoseDefaultCannotBeFetchedIsNotRemembered)
 {
     signInCompany();
     sim.templates().setModel(
-        u"r7"_s, { .factoryName = u"Acme"_s, .defaultTemplateId = u"T2"_s, .favorTemplateIds = {} });
-    sim.templates().failDownloads(u"T2"_s);
+        u"r7"_s, { .factoryName = u"Acme"_s, .defaultTemplateId = u"T9"_s, .favorTemplateIds = {} });
 
     QString defaultId;
     QStringList favourites;
     ASSERT_TRUE(loadIntoLocal(u"r7"_s, defaultId, favourites));
-    EXPECT_EQ(defaultId, u"T2"_s);
+    EXPECT_EQ(defaultId, u"T9"_s);
     QCoreApplication::processEvents();
     EXPECT_THAT(selected, IsEmpty());
     EXPECT_THAT(KsConfigHelper::favorPrinterModelArray(), Not(Contains(u"r7"_s)));
