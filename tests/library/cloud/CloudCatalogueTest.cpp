@@ -1,4 +1,5 @@
 #include "CloudFixture.h"
+#include "KsCloudSimDemo.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "document/label/KsLabel.h"
@@ -208,6 +209,20 @@ TEST_F(CloudCatalogue, DeletingACloudLabelGoesToTheServerFirstAndKeepsTheLabelWh
     EXPECT_TRUE(sim.templates().templateWithId(u"T1"_s).id.isEmpty());
     EXPECT_THAT(storedIds(), ElementsAre(u"T2"_s));
     KsAlertHelper::setPresenter({});
+}
+
+TEST_F(CloudCatalogue, TheDemoTemplatesSyncAndOpenAsLabels)
+{
+    KsCloudSimDemo::seed(sim);
+    signIn(KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kCompanyPassword);
+    ASSERT_TRUE(sync());
+    const QStringList files = names(cloudFolder());
+    ASSERT_EQ(files.size(), sim.templates().templates().size());
+    for (const QString &file : files) {
+        const std::unique_ptr<KsLabel> label = KsLabel::initWithPath(cloudFolder() + u"/"_s + file);
+        ASSERT_TRUE(label) << file.toStdString();
+        EXPECT_FALSE(label->labelName().isEmpty());
+    }
 }
 
 } // namespace
