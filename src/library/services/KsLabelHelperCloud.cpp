@@ -61,7 +61,8 @@ struct PrintedPage
     int printOrientation = 0;
     uint gapType = 0;
     double gapLength = 0;
-    qint32 pages = 1;
+    qint32 pages = 1; // 1 for a printed page, 0 for opening a download
+    qint32 repeats = 1; // pages printed together, counted one after the other
 };
 
 struct CloudState
@@ -72,7 +73,8 @@ struct CloudState
     QList<KsLabelHelper::PrinterModel> printerModels;
     KsLabelHelper::SelectUsersHandler selectUsers;
     std::deque<PrintedPage> pendingMarks; // counted one after the other
-    bool markRunning = false;
+    bool markRunning = false; // a page's report is on its way
+    bool markLooping = false;
 };
 
 CloudState &state()
@@ -576,37 +578,61 @@ QVariantMap reportBody(const PrintedPage &page, const MarkRecord &record)
         { u"pages"_s, pages }, { u"labelWidth"_s, width }, { u"totalLength"_s, length } };
 }
 
-// Counts the page; when a report is due it is sent and done runs after its reply, else done runs at once.
-void markOnce(const PrintedPage &page, const std::function<void()> &done)
+bool isReportDue(const MarkRecord &record)
+{
+    return record.unmarked > 8 || (record.unmarked < 1 && record.total < 2);
+}
+
+// How many printed pages in a row, from this record on, need no report: up to the ninth unreported one.
+qint32 unreportedRun(const MarkRecord &record)
+{
+    if (isReportDue(record) || record.unmarked < 0)
+        return 0;
+    return qint32(9 - record.unmarked);
+}
+
+// Counts the page; when a report is due it is sent and done runs after its reply. Else it counts, at once,
+// as many of the pages printed with it as need no report either, and done runs at once.
+void markOnce(PrintedPage &page, const std::function<void()> &done)
 {
     const MarkRecord record = markRecord(page.templateId, page.pages);
-    KsConfigHelper::addPrintLabelMark(page.templateId, record.factoryId, record.userId, page.pages);
-    const bool isDue = record.unmarked > 8 || (record.unmarked < 1 && record.total < 2);
-    if (!isDue) {
+    if (!isReportDue(record)) {
+        const qint32 counted = page.pages == 0 ? 1 : std::min(page.repeats, unreportedRun(record));
+        KsConfigHelper::addPrintLabelMark(page.templateId, record.factoryId, record.userId, page.pages * counted);
+        page.repeats -= counted;
         done();
         return;
     }
+    KsConfigHelper::addPrintLabelMark(page.templateId, record.factoryId, record.userId, page.pages);
+    --page.repeats;
     KsWeb().putAsync(withLoginId(u"print"_s), reportBody(page, record),
         [templateId = page.templateId, done](int code, const QVariant &) {
             if (code != 0)
-                qCInfo(lcCloud) << "usage report not taken" << code;
+                qCDebug(lcCloud) << "usage report not taken" << code;
             KsConfigHelper::zeroPrintLabelMark(templateId);
             done();
         });
 }
 
+// Pages are counted in a loop rather than by recursion, so that a long job's pages that need no report do
+// not pile up frames; a page whose report is on its way holds the rest until the reply.
 void markNext()
 {
     CloudState &shared = state();
-    if (shared.markRunning || shared.pendingMarks.empty())
+    if (shared.markLooping)
         return;
-    const PrintedPage page = shared.pendingMarks.front();
-    shared.pendingMarks.pop_front();
-    shared.markRunning = true;
-    markOnce(page, [] {
-        state().markRunning = false;
-        markNext();
-    });
+    shared.markLooping = true;
+    while (!shared.markRunning && !shared.pendingMarks.empty()) {
+        PrintedPage &page = shared.pendingMarks.front();
+        shared.markRunning = true;
+        markOnce(page, [] {
+            state().markRunning = false;
+            markNext();
+        });
+        if (page.repeats <= 0)
+            shared.pendingMarks.pop_front();
+    }
+    shared.markLooping = false;
 }
 
 void queueMark(const PrintedPage &page)
@@ -895,6 +921,9 @@ void KsLabelHelper::markPrintLabel(const KsLabel &label, qint32 pages)
 
 void KsLabelHelper::markPrintedPages(const KsLabel &label, int pages)
 {
-    for (int page = 0; page < pages; ++page)
-        queueMark(printedPage(label, 1));
+    if (pages <= 0)
+        return;
+    PrintedPage printed = printedPage(label, 1);
+    printed.repeats = pages;
+    queueMark(printed);
 }

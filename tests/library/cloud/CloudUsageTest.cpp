@@ -3,6 +3,7 @@
 #include "library/services/KsLabelHelper.h"
 #include "printer/drawing/PtBitmapHelper.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QJsonObject>
 
@@ -104,6 +105,22 @@ TEST_F(CloudUsage, AFailedReportStillClearsTheCountAndOpeningReportsOnePage)
     const QList<QList<qint64>> figures = reportFigures();
     EXPECT_EQ(figures.last(), (QList<qint64> { 1, 0, 0 }));
     EXPECT_TRUE(waitForMarks(label.fileName(), 2));
+}
+
+// With no server set a long job is still counted page by page, and nothing leaves the machine.
+TEST_F(CloudUsage, WithoutAServerALongJobIsCountedAndNothingIsSent)
+{
+    signInBen();
+    const qsizetype asked = sim.requests().size();
+    withoutServer();
+    KsLabel label(u"cloud"_s, 40, 30, 1, 0);
+    KsLabelHelper::markPrintedPages(label, 500);
+    // Every tenth page tries a report, each one turn of the event loop later: turn it without pauses.
+    QDeadlineTimer deadline(10'000);
+    while (markOf(label.fileName()).value(u"totalCount"_s).toLongLong() < 500 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(markOf(label.fileName()).value(u"totalCount"_s).toLongLong(), 500);
+    EXPECT_EQ(sim.requests().size(), asked);
 }
 
 QString labelWithTwoPictures()
