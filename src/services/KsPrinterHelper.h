@@ -21,6 +21,7 @@ public:
     static void disconnectBLEPrinter();
     static void disconnectWiFiPrinter();
 
-    // A printer connected: remember it, end the other transport's link, ready the link for a job.
+    // A printer connected: remember it, end the other transport's link and forget its printer, ready the link
+    // for a job.
     static void handleDidConnectedPrinterNotification(const QVariant &printer);
 };
