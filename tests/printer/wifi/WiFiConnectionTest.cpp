@@ -245,7 +245,7 @@ TEST_F(WiFiConnection, KeepsThePrinterWhenTheNetworkChanges)
     QxNotificationCenter::defaultCenter().post(kChangedNetworkNotification);
     ASSERT_TRUE(waitFor([&] { return count(kDidDisconnectedPrinterNotification) == 1; }));
     EXPECT_EQ(QxBasePrinterHelper::lastConnectedPrinterName(), printer.printer().config().name);
-    ASSERT_TRUE(waitFor([&] { return count(kDidConnectedPrinterNotification) == 2; }, 20));
+    ASSERT_TRUE(waitFor([&] { return count(kDidConnectedPrinterNotification) == 2; }, 5));
     EXPECT_TRUE(printer.isLinkUp());
     pass(7000, 20);
     EXPECT_EQ(count(kDidDisconnectedPrinterNotification), 1);
