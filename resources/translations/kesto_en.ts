@@ -2178,6 +2178,164 @@ The update file does not match this printer model.</translation>
         <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
 Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
     </message>
+    <message>
+        <source>%d 张常用标签</source>
+        <translation>%d common labels</translation>
+    </message>
+    <message>
+        <source>允许设置指定打印机的默认标签及常用标签。
+当用户连接到指定打印机时，将会自动下载您指定的默认及常用标签。</source>
+        <translation>Set the default and common labels of given printer models.
+When a user connects to such a printer, the default and common labels you chose are downloaded automatically.</translation>
+    </message>
+    <message>
+        <source>开启后，允许所有人以空密码方式公开访问您的用户信息和标签模板信息，并且可以在“用户列表-用户信息”中设置每个用户各自的公开访问权限。</source>
+        <translation>When on, anyone may view your users and label templates with an empty password; each user's own public access is set under "User list - User details".</translation>
+    </message>
+    <message>
+        <source>修改厂商密码</source>
+        <translation>Change company password</translation>
+    </message>
+    <message>
+        <source>修改时间：</source>
+        <translation>Modified: </translation>
+    </message>
+    <message>
+        <source>修改用户名称</source>
+        <translation>Change user name</translation>
+    </message>
+    <message>
+        <source>修改用户密码</source>
+        <translation>Change user password</translation>
+    </message>
+    <message>
+        <source>修改用户电话号码</source>
+        <translation>Change phone number</translation>
+    </message>
+    <message>
+        <source>修改管理密码</source>
+        <translation>Change manage password</translation>
+    </message>
+    <message>
+        <source>允许公开访问</source>
+        <translation>Allow public access</translation>
+    </message>
+    <message>
+        <source>厂商名称</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>厂商电话</source>
+        <translation>Company phone</translation>
+    </message>
+    <message>
+        <source>我的云目录</source>
+        <translation>My cloud</translation>
+    </message>
+    <message>
+        <source>打印方向：</source>
+        <translation>Print direction: </translation>
+    </message>
+    <message>
+        <source>打印机型号列表</source>
+        <translation>Printer models</translation>
+    </message>
+    <message>
+        <source>新建用户</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>未设置默认标签</source>
+        <translation>No default label</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>Label name: </translation>
+    </message>
+    <message>
+        <source>标签大小：</source>
+        <translation>Label size: </translation>
+    </message>
+    <message>
+        <source>标签详情</source>
+        <translation>Label details</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>User list</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>用户电话</source>
+        <translation>User phone</translation>
+    </message>
+    <message>
+        <source>管理密码</source>
+        <translation>Manage password</translation>
+    </message>
+    <message>
+        <source>管理打印机的常用标签</source>
+        <translation>Printer common labels</translation>
+    </message>
+    <message>
+        <source>管理打印机的默认标签</source>
+        <translation>Printer default labels</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>请输入新的厂商密码</source>
+        <translation>New company password</translation>
+    </message>
+    <message>
+        <source>请输入新的用户名称</source>
+        <translation>New user name</translation>
+    </message>
+    <message>
+        <source>请输入新的用户密码</source>
+        <translation>New user password</translation>
+    </message>
+    <message>
+        <source>请输入新的电话号码</source>
+        <translation>New phone number</translation>
+    </message>
+    <message>
+        <source>请输入新的管理密码</source>
+        <translation>New manage password</translation>
+    </message>
+    <message>
+        <source>请输入旧的厂商密码</source>
+        <translation>Old company password</translation>
+    </message>
+    <message>
+        <source>请输入旧的管理密码</source>
+        <translation>Old manage password</translation>
+    </message>
+    <message>
+        <source>返回厂商云目录</source>
+        <translation>Back to the company cloud</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>设为打印机默认标签</source>
+        <translation>Default label of printers</translation>
+    </message>
+    <message>
+        <source>设为打印机常用标签</source>
+        <translation>Common label of printers</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

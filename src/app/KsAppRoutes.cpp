@@ -2,6 +2,7 @@
 
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
+#include "library/screens/KsAccountViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printing/job/KsPrintLabelHelper.h"
@@ -21,6 +22,7 @@ const QHash<QString, ScreenMaker> &screenMakers()
 {
     static const QHash<QString, ScreenMaker> makers {
         { u"KsPrinterViewController"_s, []() -> QxBaseViewController * { return new KsPrinterViewController; } },
+        { u"KsAccountViewController"_s, []() -> QxBaseViewController * { return new KsAccountViewController; } },
     };
     return makers;
 }

@@ -18,7 +18,8 @@ class QxBaseViewController;
 struct KsAppRoutes
 {
     // Screens by identifier: "KsPrinterViewController", "KsFontViewController", "KsLogoViewController",
-    // "KsLabelViewController", "KsEditLabelViewController". The stack that shows it takes the screen.
+    // "KsLabelViewController", "KsEditLabelViewController", "KsAccountViewController". The stack that shows
+    // it takes the screen.
     std::function<QxBaseViewController *(const QString &identifier)> makeScreen;
 
     // The print panel of a label, and of a stored page image (gap length in whole millimetres).

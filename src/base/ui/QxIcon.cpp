@@ -118,6 +118,11 @@ const ImageName imageNames[] = {
     { "action_SaveOther"_L1, "save"_L1 },
     { "shared"_L1, "share-2"_L1 },
     { "action_Upload"_L1, "upload"_L1 },
+    // The label detail's actions.
+    { "edit"_L1, "pencil"_L1 },
+    { "print2"_L1, "printer"_L1 },
+    { "upload"_L1, "upload"_L1 },
+    { "trash"_L1, "trash-2"_L1 },
 };
 
 QString fileOf(const QString &name)

@@ -1,0 +1,151 @@
+#include "library/screens/KsSelectLabelViewController.h"
+
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/StringFloat.h"
+#include "base/ui/QxBaseTableViewCell.h"
+#include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxTheme.h"
+#include "document/label/KsLabel.h"
+#include "library/services/KsLabelHelper.h"
+#include "services/KsBaseHelper.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int templateIdRole = Qt::UserRole + 1;
+constexpr int rowHeight = 64;
+
+QString text(const QString &key)
+{
+    return QxLanguage::stringForKey(key, u"KsCommon"_s);
+}
+
+} // namespace
+
+KsSelectLabelViewController::KsSelectLabelViewController(QWidget *parent)
+    : KsBaseTableViewController(parent)
+{
+    setObjectName(u"selectLabelScreen"_s);
+}
+
+KsSelectLabelViewController::~KsSelectLabelViewController() = default;
+
+bool KsSelectLabelViewController::matches(const KsLabel &label, const QString &searchText)
+{
+    if (searchText.isEmpty())
+        return true;
+    const QString width = QString::number(qint64(label.labelWidth()));
+    const QString height = QString::number(qint64(label.labelHeight()));
+    const QStringList words = searchText.split(u' ');
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return label.labelName().contains(word, Qt::CaseInsensitive) || word == width || word == height;
+    });
+}
+
+void KsSelectLabelViewController::viewDidLoad()
+{
+    KsBaseTableViewController::viewDidLoad();
+    navigationItem()->setTitle(text(u"标签模板"_s));
+    QTreeView *list = tableView();
+    rows = new QStandardItemModel(this);
+    list->setObjectName(u"selectLabelList"_s);
+    list->setAccessibleName(text(u"标签模板"_s));
+    list->setModel(rows);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setIconSize(QSize(QxTheme::iconSize, QxTheme::iconSize));
+    const auto tap = [this](const QModelIndex &index) { tapLabel(index.data(templateIdRole).toString()); };
+    connect(list, &QTreeView::clicked, this, tap);
+    connect(list, &QTreeView::activated, this, tap);
+    enableSearchViewController(
+        list, text(u"搜索标签"_s), text(u"取消"_s), {}, KsBaseHelper::myHightColor(), Qt::white, 0, false);
+    loadData();
+}
+
+void KsSelectLabelViewController::viewWillAppear()
+{
+    KsBaseTableViewController::viewWillAppear();
+    if (navigationItem()->rightBarButtonItems().isEmpty()) {
+        auto *done = new QAction(text(u"确定"_s), navigationItem());
+        done->setObjectName(u"selectLabelDoneButton"_s);
+        connect(done, &QAction::triggered, this, [this] { selectLabel(); });
+        navigationItem()->setRightBarButtonItem(done);
+    }
+}
+
+void KsSelectLabelViewController::clean()
+{
+    KsBaseTableViewController::clean();
+    didSelected = {};
+}
+
+void KsSelectLabelViewController::searchResultsUpdated(const QString &searchText)
+{
+    KsBaseTableViewController::searchResultsUpdated(searchText);
+    loadData();
+}
+
+void KsSelectLabelViewController::searchResultsCancelled()
+{
+    KsBaseTableViewController::searchResultsCancelled();
+    loadData();
+}
+
+void KsSelectLabelViewController::loadData()
+{
+    const QString searchText = searchKeyWord();
+    labels.clear();
+    for (const KsLabelHelper::Label &label : KsLabelHelper::cloudLabels()) {
+        if (matches(*label, searchText))
+            labels.append(label);
+    }
+    showRows();
+}
+
+void KsSelectLabelViewController::showRows()
+{
+    if (!rows)
+        return;
+    rows->clear();
+    for (const std::shared_ptr<KsLabel> &label : labels) {
+        const bool chosen = selectedTemplateIds.contains(label->fileName());
+        auto *item
+            = new QStandardItem(chosen ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage(),
+                u"%1  (%2 x %3)"_s.arg(label->labelName(), Qx::stringWithFloat(label->labelWidth()),
+                    Qx::stringWithFloat(label->labelHeight())));
+        item->setData(label->fileName(), templateIdRole);
+        item->setData(chosen, Qt::AccessibleDescriptionRole);
+        item->setSizeHint(QSize(0, rowHeight));
+        rows->appendRow(item);
+    }
+}
+
+void KsSelectLabelViewController::tapLabel(const QString &templateId)
+{
+    if (templateId.isEmpty())
+        return;
+    if (selectedTemplateIds.contains(templateId)) {
+        selectedTemplateIds.removeAll(templateId);
+    } else {
+        while (maxSelectCount > 0 && selectedTemplateIds.size() >= maxSelectCount)
+            selectedTemplateIds.removeLast();
+        selectedTemplateIds.append(templateId);
+    }
+    showRows();
+}
+
+void KsSelectLabelViewController::selectLabel()
+{
+    // Called at most once: the block goes with the call.
+    if (const SelectedHandler handler = std::exchange(didSelected, {}))
+        handler(selectedTemplateIds);
+    pop();
+}
