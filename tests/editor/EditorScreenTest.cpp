@@ -7,6 +7,7 @@
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
+#include "base/ui/QxTheme.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsRectObject.h"
 #include "document/label/KsLabel.h"
@@ -385,6 +386,15 @@ TEST_F(EditorScreen, TheNewLabelSheetSlidesUpAndDownOnTheClock)
     EXPECT_EQ(sheet->y(), bottom);
     driver.advance(600);
     EXPECT_EQ(sheet->geometry().bottom() + 1, bottom);
+    // The five rows share the page's height: no scrolling, no empty band above the buttons.
+    auto *page = driver.find<KsCreateLabelDetailViewController>(u"createLabelPage"_s);
+    ASSERT_TRUE(page);
+    QxGroupedListView *list = page->groupedView();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+    const QWidget *lastRow = page->cellAt(0, 4);
+    ASSERT_TRUE(lastRow);
+    const int below = list->viewport()->height() - lastRow->mapTo(list->viewport(), QPoint(0, lastRow->height())).y();
+    EXPECT_LE(below, 2 * QxTheme::margin);
 
     driver.click(u"createLabelBack"_s);
     driver.settle();

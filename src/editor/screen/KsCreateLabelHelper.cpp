@@ -8,6 +8,7 @@
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsCreateLabelDetailViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "services/KsBaseHelper.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -67,8 +68,8 @@ public:
         layout->addWidget(page, 1);
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(0);
-        auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"close"_s);
-        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"action_New"_s);
+        auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"print_Back"_s);
+        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"create_New"_s);
         buttons->addWidget(back);
         buttons->addWidget(create);
         layout->addLayout(buttons);
@@ -157,9 +158,14 @@ private:
 
     QPushButton *button(const QString &name, const QString &title, const QString &icon)
     {
-        auto *push = new QPushButton(QxIcon::icon(icon), title, panel);
+        auto *push = new QPushButton(QxIcon::icon(icon, Qt::white), title, panel);
         push->setObjectName(name);
         push->setMinimumHeight(48);
+        // White on the app's colour, the highlight colour while held down, as the print sheet's buttons.
+        push->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; padding: 0 16px; }"
+                            u"QPushButton:pressed { background: %2; }"
+                            u"QPushButton:focus { border: 2px solid white; }"_s.arg(
+                                KsBaseHelper::myBaseColor().name(), KsBaseHelper::myHightColor().name()));
         return push;
     }
 
