@@ -49,8 +49,7 @@ protected:
 TEST_F(EditorRouting, NewFromTheMainScreenOpensTheEditorOnTheNewLabel)
 {
     driver.click(u"buttonNewLabel"_s);
-    // The sheet slides up for half a second.
-    driver.advance(500);
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     ASSERT_TRUE(KsCreateLabelHelper::isShown());
     EXPECT_EQ(KsCreateLabelHelper::pendingLabel()->labelName(), u"新建标签_1"_s);
     driver.click(u"createLabelCreate"_s);

@@ -80,7 +80,7 @@ TEST_F(EditorScreen, NewLabelSheetProposesAUniqueNameAndClampsTheWidth)
     give();
     localNames = { u"新建标签_1"_s };
     driver.press(Qt::Key_N, Qt::ControlModifier);
-    driver.advance(KsEditLabelViewController::panelSlideMsecs);
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     ASSERT_TRUE(KsCreateLabelHelper::isShown());
     const std::shared_ptr<KsLabel> pending = KsCreateLabelHelper::pendingLabel();
     EXPECT_EQ(pending->labelName(), u"新建标签_2"_s);
@@ -118,7 +118,7 @@ TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
 {
     give();
     driver.click(u"action_New"_s);
-    driver.advance(KsEditLabelViewController::panelSlideMsecs);
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     driver.click(u"createLabelBack"_s);
     driver.settle();
     EXPECT_FALSE(KsCreateLabelHelper::isShown());

@@ -23,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int slideMsecs = 500;
 constexpr int dimmedAlpha = 102;
 
 QString text(const QString &key)
@@ -88,7 +87,7 @@ public:
     void slideIn()
     {
         focusBefore = QApplication::focusWidget();
-        slide->start(slideMsecs, [this](double progress) {
+        slide->start(KsCreateLabelHelper::slideMsecs, [this](double progress) {
             shown = progress;
             place();
             update();
@@ -105,7 +104,7 @@ public:
             focused->clearFocus();
         const double from = shown;
         slide->start(
-            slideMsecs,
+            KsCreateLabelHelper::slideMsecs,
             [this, from](double progress) {
                 shown = from * (1 - progress);
                 place();
