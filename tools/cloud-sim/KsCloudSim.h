@@ -67,11 +67,15 @@ public:
     // The PEM certificate of the authority that signed the server's certificate, for [cloud] caCertificate.
     QByteArray caCertificatePem() const;
 
-    // API routes match method and path exactly; file routes serve GETs below the root.
+    // API routes match method and path exactly; file routes serve GETs below the root. A later route or file
+    // for the same method and path replaces the earlier one.
     void addRoute(const QString &method, const QString &path, KsCloudHandler handler);
     void addFile(const QString &path, const QByteArray &bytes);
+    // A route below the server root rather than the API base, such as "qx/crash"; it comes before the files.
+    void addRootRoute(const QString &method, const QString &path, KsCloudHandler handler);
 
-    // The next count requests to method + path fail this way (count < 0: all of them).
+    // The next count requests to method + path fail this way (count < 0: all of them). The path is the one
+    // that KsCloudRequest records: below the API base for API routes, below the root for the others.
     void setFault(const QString &method, const QString &path, Fault fault, int count = 1);
     // Every request received, in order (for tests to look at what was sent).
     QList<KsCloudRequest> requests() const;
