@@ -374,6 +374,11 @@
         <translation>打印页数</translation>
     </message>
     <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>打印页数</translation>
+    </message>
+    <message>
         <source>调试信息</source>
         <translation>调试信息</translation>
     </message>

@@ -374,6 +374,11 @@
         <translation>列印頁數</translation>
     </message>
     <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>列印頁數</translation>
+    </message>
+    <message>
         <source>调试信息</source>
         <translation>除錯資訊</translation>
     </message>
