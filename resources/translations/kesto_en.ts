@@ -371,6 +371,11 @@ cannot be edited</translation>
     </message>
     <message>
         <source>打印页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
         <translation>Pages printed</translation>
     </message>
     <message>
