@@ -2336,6 +2336,14 @@ When a user connects to such a printer, the default and common labels you chose 
         <source>设为打印机常用标签</source>
         <translation>Common label of printers</translation>
     </message>
+    <message>
+        <source>云目录中还没有标签模板，请先在标签详情中上传标签。</source>
+        <translation>There are no label templates in the cloud yet. Upload a label from its details first.</translation>
+    </message>
+    <message>
+        <source>没有找到符合条件的标签</source>
+        <translation>No label matches the search</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2336,6 +2336,14 @@
         <source>设为打印机常用标签</source>
         <translation>设为打印机常用标签</translation>
     </message>
+    <message>
+        <source>云目录中还没有标签模板，请先在标签详情中上传标签。</source>
+        <translation>云目录中还没有标签模板，请先在标签详情中上传标签。</translation>
+    </message>
+    <message>
+        <source>没有找到符合条件的标签</source>
+        <translation>没有找到符合条件的标签</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

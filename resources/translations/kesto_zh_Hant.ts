@@ -2336,6 +2336,14 @@
         <source>设为打印机常用标签</source>
         <translation>設為印表機常用標籤</translation>
     </message>
+    <message>
+        <source>云目录中还没有标签模板，请先在标签详情中上传标签。</source>
+        <translation>雲端目錄中還沒有標籤範本，請先在標籤詳情中上傳標籤。</translation>
+    </message>
+    <message>
+        <source>没有找到符合条件的标签</source>
+        <translation>沒有找到符合條件的標籤</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

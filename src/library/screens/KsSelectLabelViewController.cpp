@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,12 @@ void KsSelectLabelViewController::viewDidLoad()
     const auto tap = [this](const QModelIndex &index) { tapLabel(index.data(templateIdRole).toString()); };
     connect(list, &QTreeView::clicked, this, tap);
     connect(list, &QTreeView::activated, this, tap);
+    emptyHint = new QLabel(this);
+    emptyHint->setObjectName(u"selectLabelEmptyHint"_s);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
+    emptyHint->setProperty("qxRole", u"secondary"_s);
+    contentLayout()->addWidget(emptyHint, 1);
     enableSearchViewController(
         list, text(u"搜索标签"_s), text(u"取消"_s), {}, KsBaseHelper::myHightColor(), Qt::white, 0, false);
     loadData();
@@ -126,6 +134,14 @@ void KsSelectLabelViewController::showRows()
         item->setSizeHint(QSize(0, rowHeight));
         rows->appendRow(item);
     }
+    // An empty list says why: nothing matches the search, or the account has no templates yet.
+    const bool empty = labels.isEmpty();
+    const QString hint = text(searchKeyWord().isEmpty() ? u"云目录中还没有标签模板，请先在标签详情中上传标签。"_s
+                                                        : u"没有找到符合条件的标签"_s);
+    emptyHint->setText(hint);
+    emptyHint->setAccessibleName(hint);
+    emptyHint->setVisible(empty);
+    tableView()->setVisible(!empty);
 }
 
 void KsSelectLabelViewController::tapLabel(const QString &templateId)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class KsLabel;
+class QLabel;
 class QStandardItemModel;
 
 // The template picker: the account's cloud labels, searchable, each with a mark when chosen, optionally
@@ -52,4 +53,5 @@ private:
     QList<std::shared_ptr<KsLabel>> labels;
     SelectedHandler didSelected;
     QStandardItemModel *rows = nullptr;
+    QLabel *emptyHint = nullptr;
 };

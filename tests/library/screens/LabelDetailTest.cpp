@@ -4,6 +4,7 @@
 #include "document/view/KsLabelEditor.h"
 #include "library/screens/KsLabelDetailViewController.h"
 #include "library/screens/KsPrinterModelViewController.h"
+#include "library/screens/KsSelectLabelViewController.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -195,6 +196,35 @@ TEST_F(LabelDetail, ModelChoicesAreCountedAgainstTheChoiceAtOpening)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(handed, (QList<QStringList> { { u"p50"_s, u"q90"_s }, { u"q90"_s }, {} }));
     EXPECT_EQ(driver.screen(), root);
+}
+
+TEST_F(LabelDetail, AnEmptyTemplatePickerSaysHowToFillIt)
+{
+    root->pushViewController(new KsSelectLabelViewController);
+    driver.settle();
+    const auto *hint = driver.find<QLabel>(u"selectLabelEmptyHint"_s);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), u"云目录中还没有标签模板，请先在标签详情中上传标签。"_s);
+}
+
+TEST(TemplatePickerSearch, EveryWordIsInTheNameInAnyCaseOrIsAWholeSide)
+{
+    const KsLabel label(u"Shelf Tag"_s, 40.9, 30.5, 2, 0);
+    const struct
+    {
+        QString text;
+        bool found;
+    } cases[] {
+        { u"tag"_s, true },
+        { u"SHELF tag"_s, true },
+        { u"40 30"_s, true },
+        { u"tag 30"_s, true },
+        { u"41"_s, false },
+        { u"30.5"_s, false },
+        { u"tag box"_s, false },
+    };
+    for (const auto &search : cases)
+        EXPECT_EQ(KsSelectLabelViewController::matches(label, search.text), search.found) << search.text.toStdString();
 }
 
 } // namespace
