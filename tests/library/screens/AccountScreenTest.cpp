@@ -218,6 +218,19 @@ TEST_F(AccountScreen, AModelsDefaultLabelIsChosenReplacedAndClearedOnTheServer)
     EXPECT_EQ(modelRowText(), u"未设置默认标签"_s);
 }
 
+TEST_F(AccountScreen, ThePublicAccessSwitchShowsWhatTheServerStored)
+{
+    signInCompany();
+    open();
+    const QString toggle = rowNamed(u"允许公开访问"_s) + u"_switchValue"_s;
+    tap(toggle);
+    ASSERT_TRUE(waitFor([&] { return (sim.accounts().company(companyId)->factoryFlag & 1) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return (KsConfigHelper::factoryFlag() & 1) == 1; }));
+    driver.settle();
+    tap(toggle);
+    ASSERT_TRUE(waitFor([&] { return (sim.accounts().company(companyId)->factoryFlag & 1) == 0; }));
+}
+
 TEST_F(AccountScreen, LogoutClosesTheLoginAndTheScreen)
 {
     signInBen();
