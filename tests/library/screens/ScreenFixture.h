@@ -1,12 +1,15 @@
 #pragma once
 
 #include "../cloud/CloudFixture.h"
+#include "base/foundation/QxWeb.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/KsCellFunction.h"
 #include "base/ui/KsFunctionTableViewCell.h"
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxNavigationController.h"
 #include "library/services/KsLabelHelper.h"
+#include "printer/facade/QxPrinterHelper.h"
 #include "support/ui/KsDriver.h"
 
 #include <QLabel>
@@ -19,10 +22,21 @@ protected:
     void SetUp() override
     {
         CloudFixture::SetUp();
+        // No test here waits for a silent server; a slow machine (or a sanitizer build) must not time out.
+        QxWeb::setRequestTimeout(10'000);
         root = new KsBaseViewController;
         root->setObjectName(QStringLiteral("rootScreen"));
         driver.window().setRootViewController(root);
         driver.settle();
+    }
+
+    // The printer screen, opened from the detail, starts the printer helpers; they end before the window, as
+    // at the end of the app.
+    ~ScreenFixture() override
+    {
+        driver.window().navigationController()->popToRootViewController();
+        driver.settle();
+        QxPrinterHelper::releaseHelper();
     }
 
     bool syncCloudLabels()
