@@ -371,6 +371,11 @@ cannot be edited</translation>
     </message>
     <message>
         <source>打印页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
         <translation>Pages printed</translation>
     </message>
     <message>
@@ -1848,118 +1853,18 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Speech</translation>
     </message>
     <message>
-        <source>获取云目录版本失败！</source>
-        <translation>Could not read the cloud catalogue.</translation>
-    </message>
-    <message>
-        <source>获取标签文件失败！</source>
-        <translation>Could not fetch the label file.</translation>
-    </message>
-    <message>
-        <source>成功同步到 %d 张新标签</source>
-        <translation>%d new labels synced</translation>
-    </message>
-    <message>
-        <source>已同步到 %d 张标签
-还剩 %d 张</source>
-        <translation>%d labels synced
-%d to go</translation>
-    </message>
-    <message>
-        <source>修改默认标签失败！</source>
-        <translation>Could not change the default label.</translation>
-    </message>
-    <message>
-        <source>修改常用标签失败！</source>
-        <translation>Could not change the favourite labels.</translation>
-    </message>
-    <message>
-        <source>未选择要匹配的打印机型号！</source>
-        <translation>Choose the printer models first.</translation>
-    </message>
-    <message>
-        <source>尚未登录云目录，请先登录！</source>
-        <translation>Sign in to the cloud first.</translation>
-    </message>
-    <message>
-        <source>请选择要上传给哪些用户！</source>
-        <translation>Choose the users to upload to.</translation>
-    </message>
-    <message>
-        <source>上传标签</source>
-        <translation>Upload label</translation>
-    </message>
-    <message>
-        <source>是否将选择的标签上传给</source>
-        <translation>Upload the chosen label for </translation>
-    </message>
-    <message>
-        <source>指定用户</source>
-        <translation>the chosen users</translation>
-    </message>
-    <message>
-        <source>自己</source>
-        <translation>yourself</translation>
-    </message>
-    <message>
-        <source>正在上传标签模板……</source>
-        <translation>Uploading the label template…</translation>
-    </message>
-    <message>
-        <source>上传标签模板成功！</source>
-        <translation>The label template was uploaded.</translation>
-    </message>
-    <message>
-        <source>上传标签模板失败！</source>
-        <translation>Could not upload the label template.</translation>
-    </message>
-    <message>
-        <source>未选择要上传的标签模板！</source>
-        <translation>Choose a label template to upload.</translation>
-    </message>
-    <message>
-        <source>未选择要上传给哪些用户！</source>
-        <translation>Choose the users to upload to.</translation>
-    </message>
-    <message>
-        <source>未选择要删除的标签模板！</source>
-        <translation>Choose a label template to delete.</translation>
-    </message>
-    <message>
-        <source>删除标签模板失败！</source>
-        <translation>Could not delete the label template.</translation>
-    </message>
-    <message>
-        <source>当前正在同步云目录标签
-请稍后</source>
-        <translation>The cloud labels are being synced.
-Please wait.</translation>
-    </message>
-    <message>
-        <source>删除云目录标签</source>
-        <translation>Delete cloud label</translation>
-    </message>
-    <message>
-        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
-        <translation>This deletes the label on the server. Delete it? This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
-请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
-        <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
-Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
-    </message>
-    <message>
         <source>当前没有网络连接！</source>
         <translation>There is no network connection.</translation>
     </message>
     <message>
         <source>登录信息失效！</source>
         <translation>The login is no longer valid.</translation>
+    </message>
+    <message>
+        <source>当前正在同步云目录标签
+请稍后</source>
+        <translation>The cloud labels are being synced.
+Please wait.</translation>
     </message>
     <message>
         <source>用户名称不得为空！</source>
@@ -2064,6 +1969,214 @@ Download them under Main screen - Settings - Fonts, or ask the label's author.</
     <message>
         <source>MyError32</source>
         <translation>The new password is not acceptable.</translation>
+    </message>
+    <message>
+        <source>获取固件升级文件列表失败！</source>
+        <translation>Could not load the firmware packages</translation>
+    </message>
+    <message>
+        <source>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</source>
+        <translation>This version of the app is too old for this firmware. Please get the latest version.</translation>
+    </message>
+    <message>
+        <source>前往下载</source>
+        <translation>Get it</translation>
+    </message>
+    <message>
+        <source>您当前的打印机不支持更新到此固件版本！</source>
+        <translation>Your printer cannot be updated to this firmware version</translation>
+    </message>
+    <message>
+        <source>固件刷新</source>
+        <translation>Firmware refresh</translation>
+    </message>
+    <message>
+        <source>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</source>
+        <translation>A firmware refresh cannot be interrupted.
+Do not use the computer or the printer until it is done.
+
+⚠️ The firmware version stays the same.</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>A firmware upgrade cannot be interrupted.
+Do not use the computer or the printer until it is done.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>A firmware update file was received. Update the firmware of the connected printer?
+
+A firmware update cannot be interrupted.
+Do not use the computer or the printer until it is done.</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>%@中……</source>
+        <translation>%@ in progress…</translation>
+    </message>
+    <message>
+        <source>%@中……
+%.f %%</source>
+        <translation>%@ in progress…
+%.f %%</translation>
+    </message>
+    <message>
+        <source>验证%@结果……</source>
+        <translation>Checking the result of the %@…</translation>
+    </message>
+    <message>
+        <source>%@成功！</source>
+        <translation>%@ succeeded</translation>
+    </message>
+    <message>
+        <source>%@失败！</source>
+        <translation>%@ failed</translation>
+    </message>
+    <message>
+        <source>升级文件内容出错！
+升级失败！</source>
+        <translation>The update file is damaged.
+The update failed.</translation>
+    </message>
+    <message>
+        <source>固件更新失败
+当前更新文件与打印机型号不匹配！</source>
+        <translation>Firmware update failed
+The update file does not match this printer model.</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>软件版本：%@（当前版本）</source>
+        <translation>Software version: %@ (current)</translation>
+    </message>
+    <message>
+        <source>软件版本：%@</source>
+        <translation>Software version: %@</translation>
+    </message>
+    <message>
+        <source>未明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>Could not read the cloud catalogue.</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>Could not fetch the label file.</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>%d new labels synced</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>%d labels synced
+%d to go</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>Could not change the default label.</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>Could not change the favourite labels.</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>Choose the printer models first.</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>Sign in to the cloud first.</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>Choose the users to upload to.</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>Upload label</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>Upload the chosen label for </translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>the chosen users</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>yourself</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>Uploading the label template…</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>The label template was uploaded.</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>Could not upload the label template.</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>Choose a label template to upload.</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>Choose the users to upload to.</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>Choose a label template to delete.</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>Could not delete the label template.</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>Delete cloud label</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>This deletes the label on the server. Delete it? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
+Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
     </message>
 </context>
 <context>

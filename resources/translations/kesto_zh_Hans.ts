@@ -374,6 +374,11 @@
         <translation>打印页数</translation>
     </message>
     <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>打印页数</translation>
+    </message>
+    <message>
         <source>调试信息</source>
         <translation>调试信息</translation>
     </message>
@@ -1848,118 +1853,18 @@
         <translation>识别语音</translation>
     </message>
     <message>
-        <source>获取云目录版本失败！</source>
-        <translation>获取云目录版本失败！</translation>
-    </message>
-    <message>
-        <source>获取标签文件失败！</source>
-        <translation>获取标签文件失败！</translation>
-    </message>
-    <message>
-        <source>成功同步到 %d 张新标签</source>
-        <translation>成功同步到 %d 张新标签</translation>
-    </message>
-    <message>
-        <source>已同步到 %d 张标签
-还剩 %d 张</source>
-        <translation>已同步到 %d 张标签
-还剩 %d 张</translation>
-    </message>
-    <message>
-        <source>修改默认标签失败！</source>
-        <translation>修改默认标签失败！</translation>
-    </message>
-    <message>
-        <source>修改常用标签失败！</source>
-        <translation>修改常用标签失败！</translation>
-    </message>
-    <message>
-        <source>未选择要匹配的打印机型号！</source>
-        <translation>未选择要匹配的打印机型号！</translation>
-    </message>
-    <message>
-        <source>尚未登录云目录，请先登录！</source>
-        <translation>尚未登录云目录，请先登录！</translation>
-    </message>
-    <message>
-        <source>请选择要上传给哪些用户！</source>
-        <translation>请选择要上传给哪些用户！</translation>
-    </message>
-    <message>
-        <source>上传标签</source>
-        <translation>上传标签</translation>
-    </message>
-    <message>
-        <source>是否将选择的标签上传给</source>
-        <translation>是否将选择的标签上传给</translation>
-    </message>
-    <message>
-        <source>指定用户</source>
-        <translation>指定用户</translation>
-    </message>
-    <message>
-        <source>自己</source>
-        <translation>自己</translation>
-    </message>
-    <message>
-        <source>正在上传标签模板……</source>
-        <translation>正在上传标签模板……</translation>
-    </message>
-    <message>
-        <source>上传标签模板成功！</source>
-        <translation>上传标签模板成功！</translation>
-    </message>
-    <message>
-        <source>上传标签模板失败！</source>
-        <translation>上传标签模板失败！</translation>
-    </message>
-    <message>
-        <source>未选择要上传的标签模板！</source>
-        <translation>未选择要上传的标签模板！</translation>
-    </message>
-    <message>
-        <source>未选择要上传给哪些用户！</source>
-        <translation>未选择要上传给哪些用户！</translation>
-    </message>
-    <message>
-        <source>未选择要删除的标签模板！</source>
-        <translation>未选择要删除的标签模板！</translation>
-    </message>
-    <message>
-        <source>删除标签模板失败！</source>
-        <translation>删除标签模板失败！</translation>
-    </message>
-    <message>
-        <source>当前正在同步云目录标签
-请稍后</source>
-        <translation>当前正在同步云目录标签
-请稍后</translation>
-    </message>
-    <message>
-        <source>删除云目录标签</source>
-        <translation>删除云目录标签</translation>
-    </message>
-    <message>
-        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
-        <translation>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
-请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
-        <translation>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
-请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</translation>
-    </message>
-    <message>
         <source>当前没有网络连接！</source>
         <translation>当前没有网络连接！</translation>
     </message>
     <message>
         <source>登录信息失效！</source>
         <translation>登录信息失效！</translation>
+    </message>
+    <message>
+        <source>当前正在同步云目录标签
+请稍后</source>
+        <translation>当前正在同步云目录标签
+请稍后</translation>
     </message>
     <message>
         <source>用户名称不得为空！</source>
@@ -2064,6 +1969,214 @@
     <message>
         <source>MyError32</source>
         <translation>新密码不符合要求！</translation>
+    </message>
+    <message>
+        <source>获取固件升级文件列表失败！</source>
+        <translation>获取固件升级文件列表失败！</translation>
+    </message>
+    <message>
+        <source>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</source>
+        <translation>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</translation>
+    </message>
+    <message>
+        <source>前往下载</source>
+        <translation>前往下载</translation>
+    </message>
+    <message>
+        <source>您当前的打印机不支持更新到此固件版本！</source>
+        <translation>您当前的打印机不支持更新到此固件版本！</translation>
+    </message>
+    <message>
+        <source>固件刷新</source>
+        <translation>固件刷新</translation>
+    </message>
+    <message>
+        <source>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</source>
+        <translation>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>%@中……</source>
+        <translation>%@中……</translation>
+    </message>
+    <message>
+        <source>%@中……
+%.f %%</source>
+        <translation>%@中……
+%.f %%</translation>
+    </message>
+    <message>
+        <source>验证%@结果……</source>
+        <translation>验证%@结果……</translation>
+    </message>
+    <message>
+        <source>%@成功！</source>
+        <translation>%@成功！</translation>
+    </message>
+    <message>
+        <source>%@失败！</source>
+        <translation>%@失败！</translation>
+    </message>
+    <message>
+        <source>升级文件内容出错！
+升级失败！</source>
+        <translation>升级文件内容出错！
+升级失败！</translation>
+    </message>
+    <message>
+        <source>固件更新失败
+当前更新文件与打印机型号不匹配！</source>
+        <translation>固件更新失败
+当前更新文件与打印机型号不匹配！</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>文件不存在！</translation>
+    </message>
+    <message>
+        <source>软件版本：%@（当前版本）</source>
+        <translation>软件版本：%@（当前版本）</translation>
+    </message>
+    <message>
+        <source>软件版本：%@</source>
+        <translation>软件版本：%@</translation>
+    </message>
+    <message>
+        <source>未明</source>
+        <translation>未明</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>获取云目录版本失败！</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>获取标签文件失败！</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>成功同步到 %d 张新标签</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>已同步到 %d 张标签
+还剩 %d 张</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>修改默认标签失败！</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>修改常用标签失败！</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>未选择要匹配的打印机型号！</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>尚未登录云目录，请先登录！</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>请选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>上传标签</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>是否将选择的标签上传给</translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>指定用户</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>自己</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>正在上传标签模板……</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>上传标签模板成功！</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>上传标签模板失败！</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>未选择要上传的标签模板！</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>未选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>未选择要删除的标签模板！</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>删除标签模板失败！</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>删除云目录标签</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</translation>
     </message>
 </context>
 <context>

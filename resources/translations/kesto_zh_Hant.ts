@@ -374,6 +374,11 @@
         <translation>列印頁數</translation>
     </message>
     <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>列印頁數</translation>
+    </message>
+    <message>
         <source>调试信息</source>
         <translation>除錯資訊</translation>
     </message>
@@ -1848,118 +1853,18 @@
         <translation>語音辨識</translation>
     </message>
     <message>
-        <source>获取云目录版本失败！</source>
-        <translation>取得雲端目錄版本失敗！</translation>
-    </message>
-    <message>
-        <source>获取标签文件失败！</source>
-        <translation>取得標籤檔案失敗！</translation>
-    </message>
-    <message>
-        <source>成功同步到 %d 张新标签</source>
-        <translation>成功同步 %d 張新標籤</translation>
-    </message>
-    <message>
-        <source>已同步到 %d 张标签
-还剩 %d 张</source>
-        <translation>已同步 %d 張標籤
-還剩 %d 張</translation>
-    </message>
-    <message>
-        <source>修改默认标签失败！</source>
-        <translation>修改預設標籤失敗！</translation>
-    </message>
-    <message>
-        <source>修改常用标签失败！</source>
-        <translation>修改常用標籤失敗！</translation>
-    </message>
-    <message>
-        <source>未选择要匹配的打印机型号！</source>
-        <translation>未選擇要匹配的印表機型號！</translation>
-    </message>
-    <message>
-        <source>尚未登录云目录，请先登录！</source>
-        <translation>尚未登入雲端目錄，請先登入！</translation>
-    </message>
-    <message>
-        <source>请选择要上传给哪些用户！</source>
-        <translation>請選擇要上傳給哪些使用者！</translation>
-    </message>
-    <message>
-        <source>上传标签</source>
-        <translation>上傳標籤</translation>
-    </message>
-    <message>
-        <source>是否将选择的标签上传给</source>
-        <translation>是否將選擇的標籤上傳給</translation>
-    </message>
-    <message>
-        <source>指定用户</source>
-        <translation>指定使用者</translation>
-    </message>
-    <message>
-        <source>自己</source>
-        <translation>自己</translation>
-    </message>
-    <message>
-        <source>正在上传标签模板……</source>
-        <translation>正在上傳標籤範本……</translation>
-    </message>
-    <message>
-        <source>上传标签模板成功！</source>
-        <translation>上傳標籤範本成功！</translation>
-    </message>
-    <message>
-        <source>上传标签模板失败！</source>
-        <translation>上傳標籤範本失敗！</translation>
-    </message>
-    <message>
-        <source>未选择要上传的标签模板！</source>
-        <translation>未選擇要上傳的標籤範本！</translation>
-    </message>
-    <message>
-        <source>未选择要上传给哪些用户！</source>
-        <translation>未選擇要上傳給哪些使用者！</translation>
-    </message>
-    <message>
-        <source>未选择要删除的标签模板！</source>
-        <translation>未選擇要刪除的標籤範本！</translation>
-    </message>
-    <message>
-        <source>删除标签模板失败！</source>
-        <translation>刪除標籤範本失敗！</translation>
-    </message>
-    <message>
-        <source>当前正在同步云目录标签
-请稍后</source>
-        <translation>目前正在同步雲端目錄標籤
-請稍候</translation>
-    </message>
-    <message>
-        <source>删除云目录标签</source>
-        <translation>刪除雲端目錄標籤</translation>
-    </message>
-    <message>
-        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
-        <translation>這將會刪除伺服器上的標籤，請確認是否刪除？此操作不可復原！</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
-请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
-        <translation>下載的標籤中，使用了本機目錄下不存在的字型，導致「紅色標記」的文字不能正常顯示。
-請前往「主介面－設定－字型管理」進行下載，或詢問標籤製作者。</translation>
-    </message>
-    <message>
         <source>当前没有网络连接！</source>
         <translation>目前沒有網路連線！</translation>
     </message>
     <message>
         <source>登录信息失效！</source>
         <translation>登入資訊失效！</translation>
+    </message>
+    <message>
+        <source>当前正在同步云目录标签
+请稍后</source>
+        <translation>目前正在同步雲端目錄標籤
+請稍候</translation>
     </message>
     <message>
         <source>用户名称不得为空！</source>
@@ -2064,6 +1969,214 @@
     <message>
         <source>MyError32</source>
         <translation>新密碼不符合要求！</translation>
+    </message>
+    <message>
+        <source>获取固件升级文件列表失败！</source>
+        <translation>獲取韌體升級檔案列表失敗！</translation>
+    </message>
+    <message>
+        <source>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</source>
+        <translation>您當前的App版本過舊，無法使用此韌體，請前往AppStore下載最新版本。</translation>
+    </message>
+    <message>
+        <source>前往下载</source>
+        <translation>前往下載</translation>
+    </message>
+    <message>
+        <source>您当前的打印机不支持更新到此固件版本！</source>
+        <translation>您當前的印表機不支援更新到此韌體版本！</translation>
+    </message>
+    <message>
+        <source>固件刷新</source>
+        <translation>韌體刷新</translation>
+    </message>
+    <message>
+        <source>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</source>
+        <translation>韌體刷新過程不可中斷，
+請勿在刷新過程中操作電腦及印表機！
+
+⚠️刷新後韌體版本號不變。</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>韌體升級過程不可中斷，
+請勿在升級過程中操作電腦及印表機！</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>發現一個韌體更新檔案，是否要對當前連接的印表機進行韌體更新？
+
+韌體更新過程不可中斷，
+請勿在升級過程中操作電腦及印表機！</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>%@中……</source>
+        <translation>%@中……</translation>
+    </message>
+    <message>
+        <source>%@中……
+%.f %%</source>
+        <translation>%@中……
+%.f %%</translation>
+    </message>
+    <message>
+        <source>验证%@结果……</source>
+        <translation>驗證%@結果……</translation>
+    </message>
+    <message>
+        <source>%@成功！</source>
+        <translation>%@成功！</translation>
+    </message>
+    <message>
+        <source>%@失败！</source>
+        <translation>%@失敗！</translation>
+    </message>
+    <message>
+        <source>升级文件内容出错！
+升级失败！</source>
+        <translation>升級檔案內容出錯！
+升級失敗！</translation>
+    </message>
+    <message>
+        <source>固件更新失败
+当前更新文件与打印机型号不匹配！</source>
+        <translation>韌體更新失敗
+當前更新檔案與印表機型號不匹配！</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>檔案不存在！</translation>
+    </message>
+    <message>
+        <source>软件版本：%@（当前版本）</source>
+        <translation>軟體版本：%@（當前版本）</translation>
+    </message>
+    <message>
+        <source>软件版本：%@</source>
+        <translation>軟體版本：%@</translation>
+    </message>
+    <message>
+        <source>未明</source>
+        <translation>未明</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>取得雲端目錄版本失敗！</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>取得標籤檔案失敗！</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>成功同步 %d 張新標籤</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>已同步 %d 張標籤
+還剩 %d 張</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>修改預設標籤失敗！</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>修改常用標籤失敗！</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>未選擇要匹配的印表機型號！</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>尚未登入雲端目錄，請先登入！</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>請選擇要上傳給哪些使用者！</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>上傳標籤</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>是否將選擇的標籤上傳給</translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>指定使用者</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>自己</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>正在上傳標籤範本……</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>上傳標籤範本成功！</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>上傳標籤範本失敗！</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>未選擇要上傳的標籤範本！</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>未選擇要上傳給哪些使用者！</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>未選擇要刪除的標籤範本！</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>刪除標籤範本失敗！</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>刪除雲端目錄標籤</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>這將會刪除伺服器上的標籤，請確認是否刪除？此操作不可復原！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>下載的標籤中，使用了本機目錄下不存在的字型，導致「紅色標記」的文字不能正常顯示。
+請前往「主介面－設定－字型管理」進行下載，或詢問標籤製作者。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimAuthority.h"
+#include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
 #include "KsCloudSimTemplates.h"
 
@@ -155,6 +156,7 @@ struct KsCloudSim::Private
     QList<KsCloudRequest> log;
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
+    std::unique_ptr<KsCloudSimFirmware> firmware;
     std::unique_ptr<KsCloudSimTemplates> templates;
 
     void accept();
@@ -170,6 +172,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
 {
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
+    d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
     d->templates = std::make_unique<KsCloudSimTemplates>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
@@ -257,6 +260,11 @@ void KsCloudSim::setPasswordSuffix(const QString &suffix)
 KsCloudSimAccounts &KsCloudSim::accounts()
 {
     return *d->accounts;
+}
+
+KsCloudSimFirmware &KsCloudSim::firmware()
+{
+    return *d->firmware;
 }
 
 KsCloudSimTemplates &KsCloudSim::templates()

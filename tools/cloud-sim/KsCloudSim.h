@@ -10,6 +10,7 @@
 #include <memory>
 
 class KsCloudSimAccounts;
+class KsCloudSimFirmware;
 class KsCloudSimTemplates;
 
 // One request as the simulator received it.
@@ -86,6 +87,7 @@ public:
     void setPasswordSuffix(const QString &suffix);
 
     KsCloudSimAccounts &accounts();
+    KsCloudSimFirmware &firmware();
     KsCloudSimTemplates &templates();
 
 private:
