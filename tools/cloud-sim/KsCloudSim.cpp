@@ -170,9 +170,11 @@ KsCloudSim::KsCloudSim(QObject *parent)
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
-    QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
-        // A client that does not trust the authority ends here, before any request.
-    });
+    // A client that does not trust the authority ends here, before any request.
+    QObject::connect(&d->server, &QSslServer::sslErrors, this,
+        [](QSslSocket *, const QList<QSslError> &errors) { qCDebug(lcCloudSim) << "TLS errors:" << errors; });
+    QObject::connect(&d->server, &QSslServer::errorOccurred, this,
+        [](QSslSocket *, QAbstractSocket::SocketError error) { qCDebug(lcCloudSim) << "connection error" << error; });
 }
 
 KsCloudSim::~KsCloudSim() = default;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,8 +153,10 @@ TEST(Translations, EveryLanguageHasEveryText)
         for (auto text = texts.begin(); text != texts.end(); ++text)
             EXPECT_FALSE(text->isEmpty()) << other.toStdString() << " " << text.key().toStdString();
     }
+    // The server's error codes are the one exception: their texts have named keys, "MyError" and the code.
+    static const QRegularExpression errorKey(u"^KsCommon/MyError\\d\\d$"_s);
     for (auto text = simplified.begin(); text != simplified.end(); ++text) {
-        if (text.key().startsWith("KsCommon/"_L1)) {
+        if (text.key().startsWith("KsCommon/"_L1) && !errorKey.match(text.key()).hasMatch()) {
             EXPECT_EQ(u"KsCommon/"_s + *text, text.key()) << "Simplified texts are their own keys";
         }
     }
