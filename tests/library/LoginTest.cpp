@@ -453,3 +453,21 @@ TEST(UsernameRule, AllowsAHundredCharactersWithoutTheNineSpecialOnes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeviceFacts, NameTheLastConnectedBluetoothPrinterWhateverTheCaseOfItsUUID)
+{
+    EXPECT_EQ(KsLoginHelper::deviceFacts().value(u"printerSerialNo"_s).toString(), u""_s);
+    const QDateTime now = QDateTime::currentDateTime();
+    KsConfigHelper::addConnectedBLEPrinter(QxPrinter::printerWithName(u"KS-M4-100000001"_s, u"AAAA-1"_s, now));
+    KsConfigHelper::addConnectedBLEPrinter(QxPrinter::printerWithName(u"KS-M4-100000002"_s, u"BBBB-2"_s, now));
+    KsConfigHelper::setLastConnectedPrinterUUID(u"aaaa-1"_s);
+    const QVariantMap facts = KsLoginHelper::deviceFacts();
+    EXPECT_EQ(facts.value(u"printerSerialNo"_s).toString(), u"KS-M4-100000001"_s);
+    EXPECT_EQ(facts.value(u"appVersion"_s).toString(), u"iOS_"_s + QCoreApplication::applicationVersion());
+    KsConfigHelper::setLastConnectedPrinterUUID(u"CCCC-3"_s);
+    EXPECT_EQ(KsLoginHelper::deviceFacts().value(u"printerSerialNo"_s).toString(), u""_s);
+}
+
+} // namespace
