@@ -53,6 +53,7 @@ void syncRuns(KsCloudSim &sim)
     CloudCatalogueStandIn::setSyncing(true);
 #else
     sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
+    QxWeb::setRequestTimeout(KsCloudTest::silenceTimeoutMsecs);
     KsLabelHelper::loadCloudLabels({});
 #endif
     ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
@@ -243,7 +244,7 @@ TEST_F(Login, EndsEveryFaultOfTheServerInOneMessageAndNoLogin)
         { Fault::Silence, Fault::CutBody, Fault::HtmlError, Fault::WrongTypes, Fault::NotAnObject }) {
         SCOPED_TRACE(int(fault));
         presenter.shown.clear();
-        sim.setFault(u"POST"_s, u"login"_s, fault);
+        failNext(u"POST"_s, u"login"_s, fault);
         bool ran = false;
         KsLoginHelper::loginWithUsername(
             KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword,
@@ -338,7 +339,7 @@ TEST_F(Login, EveryFaultOfTheCheckEndsTheLoginWithOneMessage)
         restartWithStoredLogin(loginId);
         presenter.shown.clear();
         events().clear();
-        sim.setFault(u"GET"_s, u"login/hello"_s, fault);
+        failNext(u"GET"_s, u"login/hello"_s, fault);
         KsLoginHelper::checkLoginId();
         ASSERT_TRUE(settle([this] { return events().contains(QString(kLogoutNotification)); }));
         EXPECT_EQ(presenter.toasts().count(text(u"登录信息失效！"_s)), 1);
