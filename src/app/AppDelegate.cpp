@@ -23,6 +23,7 @@
 #include "library/services/KsFontHelper.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsOpenURLHelper.h"
+#include "printing/firmware/KsPrinterUpdateHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
@@ -101,6 +102,9 @@ void startNetworkWatch()
 
 void startPrinters()
 {
+    KsPrinterHelper::setCheckUpgradeHandler([] { KsPrinterUpdateHelper::checkUpgradeSuccess(); });
+    KsOpenURLHelper::setUpgradeDeviceHandler(
+        [](const QString &path) { KsPrinterUpdateHelper::upgradeDeviceWithFilePath(path); });
     KsPrinterHelper::initHelper();
     KsPrinterHelper::setPrinterUUID(KsConfigHelper::lastConnectedPrinterUUID());
     KsPrinterHelper::setPrinterName(KsConfigHelper::lastConnectedPrinterName());

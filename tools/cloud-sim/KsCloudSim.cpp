@@ -2,6 +2,7 @@
 
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimAuthority.h"
+#include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
 
 #include <QHash>
@@ -154,6 +155,7 @@ struct KsCloudSim::Private
     QList<KsCloudRequest> log;
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
+    std::unique_ptr<KsCloudSimFirmware> firmware;
 
     void accept();
     void serve(QSslSocket *socket);
@@ -168,6 +170,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
 {
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
+    d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
     // A client that does not trust the authority ends here, before any request.
@@ -256,6 +259,11 @@ void KsCloudSim::setPasswordSuffix(const QString &suffix)
 KsCloudSimAccounts &KsCloudSim::accounts()
 {
     return *d->accounts;
+}
+
+KsCloudSimFirmware &KsCloudSim::firmware()
+{
+    return *d->firmware;
 }
 
 void KsCloudSim::Private::accept()

@@ -318,6 +318,9 @@ void endPrinting()
         s.progress->hide();
         s.progress->deleteLater();
     }
+    // The sheet stays for the next job: the focus goes back to its Print button, not to the screen beneath.
+    if (s.sheet && s.sheet->isVisible())
+        s.sheet->printButton()->setFocus(Qt::OtherFocusReason);
     QxPrinterHelper::setNeedPrinting(false);
     followJob(*job, true);
     QPointer<KsLabel> label = s.jobLabel;

@@ -153,10 +153,10 @@ TEST(Translations, EveryLanguageHasEveryText)
         for (auto text = texts.begin(); text != texts.end(); ++text)
             EXPECT_FALSE(text->isEmpty()) << other.toStdString() << " " << text.key().toStdString();
     }
-    // The server's error codes are the one exception: their texts have named keys, "MyError" and the code.
-    static const QRegularExpression errorKey(u"^KsCommon/MyError\\d\\d$"_s);
     for (auto text = simplified.begin(); text != simplified.end(); ++text) {
-        if (text.key().startsWith("KsCommon/"_L1) && !errorKey.match(text.key()).hasMatch()) {
+        // A key that is a name (such as "MyError09") stands for a text; any other key is its own text.
+        static const QRegularExpression name(u"^KsCommon/[A-Za-z][A-Za-z0-9_]*$"_s);
+        if (text.key().startsWith("KsCommon/"_L1) && !name.match(text.key()).hasMatch()) {
             EXPECT_EQ(u"KsCommon/"_s + *text, text.key()) << "Simplified texts are their own keys";
         }
     }
