@@ -1,4 +1,3 @@
-#include "CloudCatalogueStandIn.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimDemo.h"
 #include "base/foundation/AppNotifications.h"
@@ -35,24 +34,10 @@ QString digestOf(const QString &password)
         QCryptographicHash::hash((password + u"#"_s).toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-// What happens between a login's answer and its announcement: the printer models load.
-QStringList modelsLoad()
-{
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    return { u"printer models"_s };
-#else
-    return {};
-#endif
-}
-
-// A catalogue sync that runs until syncEnds().
+// A catalogue sync that runs until syncEnds(). A sync needs a stored login and an account folder; it goes on
+// after they are cleared again.
 void syncRuns(KsCloudSim &sim)
 {
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    Q_UNUSED(sim);
-    CloudCatalogueStandIn::setSyncing(true);
-#else
-    // A sync needs a stored login and an account folder; it goes on after they are cleared again.
     sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
     QxWeb::setRequestTimeout(KsCloudTest::silenceTimeoutMsecs);
     KsConfigHelper::setLoginId(u"syncing"_s);
@@ -61,17 +46,12 @@ void syncRuns(KsCloudSim &sim)
     KsConfigHelper::setLoginId(QString());
     KsConfigHelper::setFactoryId(QString());
     ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
-#endif
     ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
 }
 
 void syncEnds()
 {
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    CloudCatalogueStandIn::setSyncing(false);
-#else
     ASSERT_TRUE(QTest::qWaitFor([] { return !KsLabelHelper::isDownloadCloudLabels(); }, 10'000));
-#endif
 }
 
 class Login : public KsCloudTest::Fixture
@@ -81,14 +61,15 @@ protected:
     {
         KsCloudTest::Fixture::SetUp();
         KsCloudSimDemo::seed(sim);
-        CloudCatalogueStandIn::events().clear();
         for (const QLatin1StringView name : { kLoginNotification, kLogoutNotification }) {
-            QxNotificationCenter::defaultCenter().observe(QString(name), &context,
-                [name](const QVariant &) { CloudCatalogueStandIn::events().append(QString(name)); });
+            QxNotificationCenter::defaultCenter().observe(QString(name), &context, [this, name](const QVariant &) {
+                recorded.append(QString(name));
+                requestsAtNotification = sim.requests().size();
+            });
         }
     }
 
-    QStringList &events() { return CloudCatalogueStandIn::events(); }
+    QStringList &events() { return recorded; }
 
     // Signs in and waits for the login to be announced; false when it was not.
     bool login(const QString &username, const QString &company, const QString &password)
@@ -128,6 +109,8 @@ protected:
     }
 
     QObject context;
+    QStringList recorded;
+    qsizetype requestsAtNotification = 0;
 };
 
 TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
@@ -137,7 +120,7 @@ TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
         [this] { events().append(u"company asked"_s); }, [this] { events().append(u"completion"_s); });
     ASSERT_TRUE(settle([this] { return events().contains(u"completion"_s); }));
 
-    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification), u"completion"_s }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification), u"completion"_s));
     const QJsonObject body = sim.requests().last().json.toObject();
     EXPECT_EQ(body.value(u"password"_s).toString(), digestOf(KsCloudSimDemo::kUserPassword));
     EXPECT_FALSE(sim.requests().last().body.contains(KsCloudSimDemo::kUserPassword.toUtf8()));
@@ -151,6 +134,20 @@ TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
     EXPECT_EQ(KsConfigHelper::username(), KsCloudSimDemo::kUserName);
     EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
     EXPECT_THAT(presenter.shown, ElementsAre(u"dismiss"_s));
+}
+
+TEST_F(Login, AnnouncesACompanyLoginOnlyOnceItsPrinterModelsHaveLoaded)
+{
+    bool done = false;
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kCompanyName, u""_s, KsCloudSimDemo::kCompanyPassword, {}, [&done] { done = true; });
+    ASSERT_TRUE(settle([&done] { return done; }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification)));
+    const QList<KsCloudRequest> requests = sim.requests();
+    ASSERT_EQ(requests.size(), requestsAtNotification) << "nothing of the models is left after the announcement";
+    EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(),
+        [](const KsCloudRequest &request) { return request.path == u"factory/model"_s; }));
+    EXPECT_EQ(KsConfigHelper::loginType(), KsCloudSimAccounts::kCompany);
 }
 
 TEST_F(Login, AsksForTheCompanyWhenTheServerNeedsItThenSignsIn)
@@ -284,7 +281,7 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
 
     KsLoginHelper::checkLoginId();
     ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
-    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification) }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification)));
     EXPECT_TRUE(KsLoginHelper::hasLogined());
     EXPECT_EQ(KsConfigHelper::loginId(), loginId);
     const KsCloudRequest check = sim.requests().last();

@@ -1,4 +1,3 @@
-#include "CloudCatalogueStandIn.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimDemo.h"
 #include "base/foundation/AppNotifications.h"
