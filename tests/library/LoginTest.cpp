@@ -34,18 +34,19 @@ QString digestOf(const QString &password)
         QCryptographicHash::hash((password + u"#"_s).toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-// A catalogue sync that runs until syncEnds(). A sync needs a stored login and an account folder; it goes on
-// after they are cleared again.
+// A catalogue sync that runs until syncEnds(). A sync needs a stored login and an account folder until its
+// first request has gone; it goes on after they are cleared again.
 void syncRuns(KsCloudSim &sim)
 {
+    // Silent for long enough that the sync still runs while the test tries to sign in.
     sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
-    QxWeb::setRequestTimeout(KsCloudTest::silenceTimeoutMsecs);
+    QxWeb::setRequestTimeout(3000);
     KsConfigHelper::setLoginId(u"syncing"_s);
     KsConfigHelper::setFactoryId(u"F1"_s);
     KsLabelHelper::loadCloudLabels({});
+    ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
     KsConfigHelper::setLoginId(QString());
     KsConfigHelper::setFactoryId(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
     ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
 }
 
@@ -201,6 +202,7 @@ TEST_F(Login, RefusesBadNamesAndARunningSyncWithoutSendingAnything)
     QTest::qWait(50);
     EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"当前正在同步云目录标签\n请稍后"_s)));
     EXPECT_EQ(sim.requests().size(), sent);
+    QxWeb::setRequestTimeout(0);
     syncEnds();
     sim.setFault(u"GET"_s, u"version/template"_s, Fault::None);
 
