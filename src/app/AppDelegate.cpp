@@ -190,6 +190,8 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     installWindowInputs();
     KsAppRoutes::installBuiltWays();
     KsEditorRouting::install();
+    // A login stored by an earlier run becomes valid again without a network change, when there is a network.
+    KsBaseHelper::handleChangedNetworkNotification();
     mainWindow->setRootViewController(makeRootScreen());
     mainWindow->show();
 

@@ -176,9 +176,11 @@ KsCloudSim::KsCloudSim(QObject *parent)
     d->templates = std::make_unique<KsCloudSimTemplates>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
-    QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
-        // A client that does not trust the authority ends here, before any request.
-    });
+    // A client that does not trust the authority ends here, before any request.
+    QObject::connect(&d->server, &QSslServer::sslErrors, this,
+        [](QSslSocket *, const QList<QSslError> &errors) { qCDebug(lcCloudSim) << "TLS errors:" << errors; });
+    QObject::connect(&d->server, &QSslServer::errorOccurred, this,
+        [](QSslSocket *, QAbstractSocket::SocketError error) { qCDebug(lcCloudSim) << "connection error" << error; });
 }
 
 KsCloudSim::~KsCloudSim() = default;

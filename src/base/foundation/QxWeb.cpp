@@ -123,7 +123,8 @@ void startRequest(const QNetworkRequest &request, const QByteArray &verb, const 
         = body ? manager().sendCustomRequest(request, verb, *body) : manager().sendCustomRequest(request, verb);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
         reply->deleteLater();
-        const QByteArray data = reply->readAll();
+        // An aborted reply, such as one that timed out, is closed and has nothing more to read.
+        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
         if (exchangeFailed(*reply)) {
             logExchangeError(reply->errorString());
             deliver(completion, data, failureText);
