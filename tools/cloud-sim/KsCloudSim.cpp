@@ -1,6 +1,7 @@
 #include "KsCloudSim.h"
 
 #include "KsCloudSimAccounts.h"
+#include "KsCloudSimAssets.h"
 #include "KsCloudSimAuthority.h"
 #include "KsCloudSimHttpReader.h"
 
@@ -154,6 +155,7 @@ struct KsCloudSim::Private
     QList<KsCloudRequest> log;
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
+    std::unique_ptr<KsCloudSimAssets> assets;
 
     void accept();
     void serve(QSslSocket *socket);
@@ -168,6 +170,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
 {
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
+    d->assets = std::make_unique<KsCloudSimAssets>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
     QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
@@ -254,6 +257,11 @@ void KsCloudSim::setPasswordSuffix(const QString &suffix)
 KsCloudSimAccounts &KsCloudSim::accounts()
 {
     return *d->accounts;
+}
+
+KsCloudSimAssets &KsCloudSim::assets()
+{
+    return *d->assets;
 }
 
 void KsCloudSim::Private::accept()

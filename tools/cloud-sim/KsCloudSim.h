@@ -10,6 +10,7 @@
 #include <memory>
 
 class KsCloudSimAccounts;
+class KsCloudSimAssets;
 
 // One request as the simulator received it.
 struct KsCloudRequest
@@ -85,6 +86,7 @@ public:
     void setPasswordSuffix(const QString &suffix);
 
     KsCloudSimAccounts &accounts();
+    KsCloudSimAssets &assets();
 
 private:
     struct Private;
