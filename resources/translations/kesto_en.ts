@@ -1973,6 +1973,124 @@ Please note!</translation>
         <source>加热储存</source>
         <translation>Heating and storage</translation>
     </message>
+    <message>
+        <source>当前没有网络连接！</source>
+        <translation>There is no network connection.</translation>
+    </message>
+    <message>
+        <source>登录信息失效！</source>
+        <translation>The login is no longer valid.</translation>
+    </message>
+    <message>
+        <source>当前正在同步云目录标签
+请稍后</source>
+        <translation>The cloud labels are being synchronised.
+Please wait.</translation>
+    </message>
+    <message>
+        <source>用户名称不得为空！</source>
+        <translation>The user name must not be empty.</translation>
+    </message>
+    <message>
+        <source>超出最大字符数！</source>
+        <translation>The text is too long.</translation>
+    </message>
+    <message>
+        <source>不允许出现特殊字符！</source>
+        <translation>Special characters are not allowed.</translation>
+    </message>
+    <message>
+        <source>用户名称不符合条件！</source>
+        <translation>The user name is not acceptable.</translation>
+    </message>
+    <message>
+        <source>登录失败！</source>
+        <translation>Signing in failed.</translation>
+    </message>
+    <message>
+        <source>获取用户列表失败！</source>
+        <translation>Could not get the list of users.</translation>
+    </message>
+    <message>
+        <source>用户密码不得为空！</source>
+        <translation>The user password must not be empty.</translation>
+    </message>
+    <message>
+        <source>创建用户成功！</source>
+        <translation>The user was created.</translation>
+    </message>
+    <message>
+        <source>创建用户失败！</source>
+        <translation>Could not create the user.</translation>
+    </message>
+    <message>
+        <source>修改用户信息失败！</source>
+        <translation>Could not change the user.</translation>
+    </message>
+    <message>
+        <source>新密码不得为空！</source>
+        <translation>The new password must not be empty.</translation>
+    </message>
+    <message>
+        <source>修改密码成功！</source>
+        <translation>The password was changed.</translation>
+    </message>
+    <message>
+        <source>修改密码失败！</source>
+        <translation>Could not change the password.</translation>
+    </message>
+    <message>
+        <source>未选择要删除的用户！</source>
+        <translation>No user is chosen to delete.</translation>
+    </message>
+    <message>
+        <source>正在登录云目录……</source>
+        <translation>Signing in to the cloud…</translation>
+    </message>
+    <message>
+        <source>删除用户成功！</source>
+        <translation>The user was deleted.</translation>
+    </message>
+    <message>
+        <source>删除用户失败！</source>
+        <translation>Could not delete the user.</translation>
+    </message>
+    <message>
+        <source>MyError09</source>
+        <translation>The user name or the password is wrong.</translation>
+    </message>
+    <message>
+        <source>MyError10</source>
+        <translation>The server refused this change.</translation>
+    </message>
+    <message>
+        <source>MyError12</source>
+        <translation>There is no such account.</translation>
+    </message>
+    <message>
+        <source>MyError19</source>
+        <translation>The login has expired. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>MyError20</source>
+        <translation>You are not signed in, or may not do this.</translation>
+    </message>
+    <message>
+        <source>MyError21</source>
+        <translation>The template does not exist, or you may not use it.</translation>
+    </message>
+    <message>
+        <source>MyError30</source>
+        <translation>That user name is taken.</translation>
+    </message>
+    <message>
+        <source>MyError31</source>
+        <translation>The password is wrong.</translation>
+    </message>
+    <message>
+        <source>MyError32</source>
+        <translation>The new password is not acceptable.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

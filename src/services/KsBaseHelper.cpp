@@ -31,6 +31,7 @@ struct LaunchValues
 {
     QString httpHost;
     QString httpHostAPI;
+    QString httpHostCrash;
     QString defaultFactoryName;
     QString appName;
     QString serverName;
@@ -126,6 +127,16 @@ QString KsBaseHelper::myHttpHostAPI()
 void KsBaseHelper::setMyHttpHostAPI(const QString &api)
 {
     write(&LaunchValues::httpHostAPI, api);
+}
+
+QString KsBaseHelper::myHttpHostCrash()
+{
+    return read(&LaunchValues::httpHostCrash);
+}
+
+void KsBaseHelper::setMyHttpHostCrash(const QString &crash)
+{
+    write(&LaunchValues::httpHostCrash, crash);
 }
 
 QString KsBaseHelper::myDefaultFactoryName()
@@ -234,6 +245,9 @@ void KsBaseHelper::setLaunchValues()
     const QString host = QxSettings::string(QxSettings::Key::CloudRootUrl);
     setMyHttpHost(host);
     setMyHttpHostAPI(host.isEmpty() ? QString() : Qx::pathAddComponent(host, u"api/"_s));
+    // Crash reports may go to a server of their own; without one, and only with a server, to the API's.
+    const QString crash = QxSettings::string(QxSettings::Key::CloudCrashUrl);
+    setMyHttpHostCrash(host.isEmpty() ? QString() : crash.isEmpty() ? myHttpHostAPI() : crash);
     setMyAppName(QxLanguage::stringForKey(u"CFBundleDisplayName"_s, u"InfoPlist"_s));
     setMyDefaultFactoryName(QString());
     setMyServerName(u"com.quorvex.kesto@label"_s);

@@ -28,6 +28,9 @@ public:
     static void setMyHttpHost(const QString &host);
     static QString myHttpHostAPI();
     static void setMyHttpHostAPI(const QString &api);
+    // The base of crash reports: [cloud] crashUrl, else the API base.
+    static QString myHttpHostCrash();
+    static void setMyHttpHostCrash(const QString &crash);
     static QString myDefaultFactoryName();
     static void setMyDefaultFactoryName(const QString &name);
     static QString myAppName();

@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
+
 Q_LOGGING_CATEGORY(lcWeb, "kesto.web")
 
 using namespace Qt::StringLiterals;
@@ -28,7 +30,8 @@ namespace {
 const QString noNetworkText = u"当前没有网络连接！"_s;
 const QString failureText = u"连接服务器失败，请稍后再试！"_s;
 
-constexpr int requestTimeoutMsecs = 30'000;
+constexpr int defaultRequestTimeoutMsecs = 30'000;
+std::atomic_int requestTimeoutMsecs = defaultRequestTimeoutMsecs;
 // Downloads may be large; like the request time-out this limits only a silence between two pieces.
 constexpr int downloadTimeoutMsecs = 60'000;
 
@@ -279,6 +282,11 @@ void QxWeb::downloadFromURL(
     onGuiThread([url, toFilePath, progress = std::move(progress), completion = std::move(completion)] {
         startDownload(url, std::make_shared<Download>(toFilePath, progress, completion));
     });
+}
+
+void QxWeb::setRequestTimeout(int msecs)
+{
+    requestTimeoutMsecs = msecs > 0 ? msecs : defaultRequestTimeoutMsecs;
 }
 
 QString QxWeb::JSONFromDictionary(const std::optional<QVariantMap> &dictionary)

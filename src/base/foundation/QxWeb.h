@@ -38,6 +38,10 @@ public:
     void downloadFromURL(
         const QString &url, const QString &toFilePath, WebProgressBlock progress, WebCompletionBlock completion);
 
+    // The time a JSON request may stay silent before it fails; 30 s unless a test shortens it. Zero restores
+    // the default.
+    static void setRequestTimeout(int msecs);
+
     // Compact UTF-8 JSON of the dictionary; null for std::nullopt and for a value that JSON cannot hold.
     static QString JSONFromDictionary(const std::optional<QVariantMap> &dictionary);
 

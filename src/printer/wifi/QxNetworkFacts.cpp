@@ -231,3 +231,9 @@ void QxNetworkFacts::refreshWifiNetwork()
         wifiCache().network = std::move(network);
     });
 }
+
+void QxNetworkFacts::setWifiNetwork(const QString &name, const QString &bssid)
+{
+    const QMutexLocker lock(&wifiCache().mutex);
+    wifiCache().network = { name, bssid };
+}

@@ -48,6 +48,8 @@ public:
     static QString currentWifiName();
 
     static void refreshWifiNetwork();
+    // Stands in for NetworkManager's answer, for tests; refreshWifiNetwork() asks again.
+    static void setWifiNetwork(const QString &name, const QString &bssid);
 
 private:
     static QList<Route> machineRoutes();

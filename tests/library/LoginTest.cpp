@@ -1,0 +1,455 @@
+#include "CloudCatalogueStandIn.h"
+#include "KsCloudSimAccounts.h"
+#include "KsCloudSimDemo.h"
+#include "base/foundation/AppNotifications.h"
+#include "base/foundation/QxCache.h"
+#include "base/foundation/QxNotificationCenter.h"
+#include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
+#include "library/services/UsernameRule.h"
+#include "printer/wifi/QxNetworkFacts.h"
+#include "services/KsConfigHelper.h"
+#include "support/KsCloudTest.h"
+#include "support/KsLogCapture.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using KsCloudTest::text;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Fault = KsCloudSim::Fault;
+
+namespace {
+
+// Worked out apart from the app: MD5 over the password and the default suffix, in upper-case hex.
+QString digestOf(const QString &password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((password + u"#"_s).toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+// What happens between a login's answer and its announcement: the printer models load.
+QStringList modelsLoad()
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    return { u"printer models"_s };
+#else
+    return {};
+#endif
+}
+
+// A catalogue sync that runs until syncEnds().
+void syncRuns(KsCloudSim &sim)
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    Q_UNUSED(sim);
+    CloudCatalogueStandIn::setSyncing(true);
+#else
+    sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
+    KsLabelHelper::loadCloudLabels({});
+#endif
+    ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
+}
+
+void syncEnds()
+{
+#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
+    CloudCatalogueStandIn::setSyncing(false);
+#else
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KsLabelHelper::isDownloadCloudLabels(); }, 10'000));
+#endif
+}
+
+class Login : public KsCloudTest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        KsCloudTest::Fixture::SetUp();
+        KsCloudSimDemo::seed(sim);
+        CloudCatalogueStandIn::events().clear();
+        for (const QLatin1StringView name : { kLoginNotification, kLogoutNotification }) {
+            QxNotificationCenter::defaultCenter().observe(QString(name), &context,
+                [name](const QVariant &) { CloudCatalogueStandIn::events().append(QString(name)); });
+        }
+    }
+
+    QStringList &events() { return CloudCatalogueStandIn::events(); }
+
+    // Signs in and waits for the login to be announced; false when it was not.
+    bool login(const QString &username, const QString &company, const QString &password)
+    {
+        bool done = false;
+        KsLoginHelper::loginWithUsername(username, company, password, {}, [&done] { done = true; });
+        const bool held = settle([&done] { return done; });
+        events().clear();
+        presenter.shown.clear();
+        return held;
+    }
+
+    bool loginAsBen()
+    {
+        return login(KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword);
+    }
+
+    // As after a restart: the stored login id, but no valid login.
+    void restartWithStoredLogin(const QString &loginId)
+    {
+        KsLoginHelper::clean();
+        KsConfigHelper::setLoginId(loginId);
+    }
+
+    static QString keychainPassword()
+    {
+        QString answer;
+        bool answered = false;
+        QObject context;
+        const QString server = KsBaseHelper::myServerName();
+        QxCache::passwordWithUsername(server, server, &context, [&](const QString &password) {
+            answer = password;
+            answered = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+        return answer;
+    }
+
+    QObject context;
+};
+
+TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
+{
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword,
+        [this] { events().append(u"company asked"_s); }, [this] { events().append(u"completion"_s); });
+    ASSERT_TRUE(settle([this] { return events().contains(u"completion"_s); }));
+
+    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification), u"completion"_s }));
+    const QJsonObject body = sim.requests().last().json.toObject();
+    EXPECT_EQ(body.value(u"password"_s).toString(), digestOf(KsCloudSimDemo::kUserPassword));
+    EXPECT_FALSE(sim.requests().last().body.contains(KsCloudSimDemo::kUserPassword.toUtf8()));
+    EXPECT_TRUE(body.value(u"appVersion"_s).toString().startsWith(u"iOS_"_s));
+    EXPECT_EQ(body.value(u"clientID"_s).toString().size(), 36);
+
+    EXPECT_TRUE(KsLoginHelper::hasLogined());
+    EXPECT_THAT(sim.accounts().loginIds(), ElementsAre(KsConfigHelper::loginId()));
+    EXPECT_EQ(KsConfigHelper::loginType(), KsCloudSimAccounts::kUser);
+    EXPECT_EQ(KsConfigHelper::factoryName(), KsCloudSimDemo::kCompanyName);
+    EXPECT_EQ(KsConfigHelper::username(), KsCloudSimDemo::kUserName);
+    EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
+    EXPECT_THAT(presenter.shown, ElementsAre(u"dismiss"_s));
+}
+
+TEST_F(Login, AsksForTheCompanyWhenTheServerNeedsItThenSignsIn)
+{
+    int asked = 0;
+    bool done = false;
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kUserName, u""_s, KsCloudSimDemo::kUserPassword, [&asked] { ++asked; },
+        [&done] { done = true; });
+    ASSERT_TRUE(settle([&asked] { return asked > 0; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(KsLoginHelper::hasLogined());
+    EXPECT_THAT(presenter.shown, ElementsAre(u"dismiss"_s));
+    EXPECT_THAT(events(), IsEmpty());
+
+    EXPECT_TRUE(loginAsBen());
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Login, RefusesBadNamesAndARunningSyncWithoutSendingAnything)
+{
+    struct Case
+    {
+        QString username;
+        QStringList toasts;
+    };
+    const QString rule = text(u"用户名称不符合条件！"_s);
+    const QList<Case> cases {
+        { u""_s, { text(u"用户名称不得为空！"_s) } },
+        { QString(101, u'名'), { text(u"超出最大字符数！"_s), rule } },
+        { u"Ben/2"_s, { text(u"不允许出现特殊字符！"_s), rule } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.username.toStdString());
+        presenter.shown.clear();
+        bool ran = false;
+        KsLoginHelper::loginWithUsername(
+            c.username, KsCloudSimDemo::kCompanyName, u"x"_s, [&ran] { ran = true; }, [&ran] { ran = true; });
+        QTest::qWait(50);
+        EXPECT_EQ(presenter.toasts(), c.toasts);
+        EXPECT_FALSE(ran);
+    }
+    EXPECT_THAT(sim.requests(), IsEmpty());
+
+    syncRuns(sim);
+    const qsizetype sent = sim.requests().size();
+    presenter.shown.clear();
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword, {}, {});
+    QTest::qWait(50);
+    EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"当前正在同步云目录标签\n请稍后"_s)));
+    EXPECT_EQ(sim.requests().size(), sent);
+    syncEnds();
+    sim.setFault(u"GET"_s, u"version/template"_s, Fault::None);
+
+    // The longest name allowed goes to the server, which knows no such company user.
+    presenter.shown.clear();
+    KsLoginHelper::loginWithUsername(QString(100, u'名'), u""_s, u"x"_s, {}, {});
+    ASSERT_TRUE(settle([this] { return !presenter.toasts().isEmpty(); }));
+    EXPECT_EQ(sim.requests().last().json.toObject().value(u"username"_s).toString(), QString(100, u'名'));
+    EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"MyError12"_s)));
+}
+
+TEST_F(Login, ShowsTheServersRefusalAndKeepsTheLoginThereWas)
+{
+    ASSERT_TRUE(loginAsBen());
+    const QString loginId = KsConfigHelper::loginId();
+    struct Case
+    {
+        QString username;
+        QString password;
+        QString toast;
+    };
+    const QList<Case> cases {
+        { KsCloudSimDemo::kUserName, u"wrong"_s, text(u"MyError09"_s) },
+        { u"Nobody"_s, u"wrong"_s, text(u"MyError12"_s) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.username.toStdString());
+        presenter.shown.clear();
+        bool ran = false;
+        KsLoginHelper::loginWithUsername(
+            c.username, KsCloudSimDemo::kCompanyName, c.password, [&ran] { ran = true; }, [&ran] { ran = true; });
+        ASSERT_TRUE(settle([this] { return !presenter.toasts().isEmpty(); }));
+        EXPECT_THAT(presenter.shown, ElementsAre(u"dismiss"_s, u"toast: "_s + c.toast));
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(KsLoginHelper::hasLogined());
+        EXPECT_EQ(KsConfigHelper::loginId(), loginId);
+        EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
+    }
+}
+
+TEST_F(Login, EndsEveryFaultOfTheServerInOneMessageAndNoLogin)
+{
+    for (const Fault fault :
+        { Fault::Silence, Fault::CutBody, Fault::HtmlError, Fault::WrongTypes, Fault::NotAnObject }) {
+        SCOPED_TRACE(int(fault));
+        presenter.shown.clear();
+        sim.setFault(u"POST"_s, u"login"_s, fault);
+        bool ran = false;
+        KsLoginHelper::loginWithUsername(
+            KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword,
+            [&ran] { ran = true; }, [&ran] { ran = true; });
+        ASSERT_TRUE(settle([this] { return presenter.toasts().contains(text(u"登录失败！"_s)); }));
+        EXPECT_EQ(presenter.toasts().count(text(u"登录失败！"_s)), 1);
+        EXPECT_EQ(presenter.shown.last(), u"toast: "_s + text(u"登录失败！"_s));
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(KsLoginHelper::hasLogined());
+        EXPECT_TRUE(KsConfigHelper::loginId().isEmpty());
+        EXPECT_THAT(events(), IsEmpty());
+    }
+}
+
+TEST_F(Login, SendsNothingToAServerWhoseCertificateItDoesNotTrust)
+{
+    pointAtSimulator(false);
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword, {}, {});
+    ASSERT_TRUE(settle([this] { return presenter.toasts().contains(text(u"登录失败！"_s)); }));
+    EXPECT_THAT(sim.requests(), IsEmpty());
+    EXPECT_FALSE(KsLoginHelper::hasLogined());
+}
+
+TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
+{
+    ASSERT_TRUE(loginAsBen());
+    const QString loginId = KsConfigHelper::loginId();
+    restartWithStoredLogin(loginId);
+    ASSERT_FALSE(KsLoginHelper::hasLogined());
+
+    KsLoginHelper::checkLoginId();
+    ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
+    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification) }));
+    EXPECT_TRUE(KsLoginHelper::hasLogined());
+    EXPECT_EQ(KsConfigHelper::loginId(), loginId);
+    const KsCloudRequest check = sim.requests().last();
+    EXPECT_EQ(check.path, u"login/hello"_s);
+    QStringList keys;
+    for (const auto &[key, value] : check.query.queryItems())
+        keys.append(key);
+    EXPECT_THAT(keys,
+        ElementsAre(u"loginID"_s, u"appName"_s, u"appVersion"_s, u"clientID"_s, u"clientType"_s, u"clientOS"_s,
+            u"printerSerialNo"_s));
+    EXPECT_THAT(presenter.toasts(), IsEmpty());
+
+    // A valid login is not checked again.
+    const qsizetype sent = sim.requests().size();
+    KsLoginHelper::checkLoginId();
+    QTest::qWait(100);
+    EXPECT_EQ(sim.requests().size(), sent);
+}
+
+TEST_F(Login, CheckOfAnEmptyLoginIsSentAndAnsweredSilently)
+{
+    KsLoginHelper::checkLoginId();
+    ASSERT_TRUE(settle([this] { return !sim.requests().isEmpty(); }));
+    QTest::qWait(100);
+    const KsCloudRequest check = sim.requests().last();
+    EXPECT_TRUE(check.query.hasQueryItem(u"loginID"_s));
+    EXPECT_EQ(check.query.queryItemValue(u"loginID"_s), u""_s);
+    EXPECT_FALSE(KsLoginHelper::hasLogined());
+    EXPECT_THAT(presenter.shown, IsEmpty());
+    EXPECT_THAT(events(), IsEmpty());
+}
+
+TEST_F(Login, AnExpiredLoginIsClosedWithTheServersReasonKeepingKindAndKeychain)
+{
+    ASSERT_TRUE(loginAsBen());
+    const QString loginId = KsConfigHelper::loginId();
+    restartWithStoredLogin(loginId);
+    sim.accounts().endLogin(loginId);
+
+    KsLoginHelper::checkLoginId();
+    ASSERT_TRUE(settle([this] { return events().contains(QString(kLogoutNotification)); }));
+    EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"MyError19"_s)));
+    EXPECT_THAT(events(), ElementsAre(QString(kLogoutNotification)));
+    EXPECT_FALSE(KsLoginHelper::hasLogined());
+    EXPECT_TRUE(KsConfigHelper::loginId().isEmpty());
+    EXPECT_TRUE(KsConfigHelper::factoryName().isEmpty());
+    EXPECT_EQ(KsConfigHelper::loginType(), KsCloudSimAccounts::kUser);
+    EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
+}
+
+TEST_F(Login, EveryFaultOfTheCheckEndsTheLoginWithOneMessage)
+{
+    ASSERT_TRUE(loginAsBen());
+    const QString loginId = KsConfigHelper::loginId();
+    for (const Fault fault :
+        { Fault::Silence, Fault::CutBody, Fault::HtmlError, Fault::WrongTypes, Fault::NotAnObject }) {
+        SCOPED_TRACE(int(fault));
+        restartWithStoredLogin(loginId);
+        presenter.shown.clear();
+        events().clear();
+        sim.setFault(u"GET"_s, u"login/hello"_s, fault);
+        KsLoginHelper::checkLoginId();
+        ASSERT_TRUE(settle([this] { return events().contains(QString(kLogoutNotification)); }));
+        EXPECT_EQ(presenter.toasts().count(text(u"登录信息失效！"_s)), 1);
+        EXPECT_THAT(events(), ElementsAre(QString(kLogoutNotification)));
+        EXPECT_FALSE(KsLoginHelper::hasLogined());
+        EXPECT_TRUE(KsConfigHelper::loginId().isEmpty());
+    }
+}
+
+TEST_F(Login, ACheckThatWasNeverSentKeepsTheStoredLogin)
+{
+    const auto checkSendsNothing = [this] {
+        restartWithStoredLogin(u"kept-id"_s);
+        KsLoginHelper::checkLoginId();
+        QTest::qWait(100);
+        EXPECT_EQ(KsConfigHelper::loginId(), u"kept-id"_s);
+        EXPECT_THAT(events(), IsEmpty());
+        EXPECT_THAT(presenter.toasts(), IsEmpty());
+    };
+    withoutServer();
+    checkSendsNothing();
+    pointAtSimulator();
+    QxNetworkFacts::setWifiNetwork(u"KS-M4-123456789"_s, {});
+    checkSendsNothing();
+    QxNetworkFacts::setWifiNetwork({}, {});
+    EXPECT_THAT(sim.requests(), IsEmpty());
+}
+
+TEST_F(Login, LogoutClosesTheLoginThenRunsTheBlock)
+{
+    ASSERT_TRUE(loginAsBen());
+    KsLoginHelper::logout([this] { events().append(u"block"_s); });
+    ASSERT_TRUE(settle([this] { return events().contains(u"block"_s); }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLogoutNotification), u"block"_s));
+    EXPECT_FALSE(KsLoginHelper::hasLogined());
+    EXPECT_TRUE(KsConfigHelper::loginId().isEmpty());
+    EXPECT_TRUE(KsConfigHelper::username().isEmpty());
+    EXPECT_EQ(KsConfigHelper::loginType(), KsCloudSimAccounts::kUser);
+    EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
+}
+
+TEST_F(Login, UploadsACrashOnceAndNothingForAnEmptyText)
+{
+    ASSERT_TRUE(loginAsBen());
+    const qsizetype before = sim.requests().size();
+    KsLoginHelper::uploadCrash(u""_s);
+    KsLoginHelper::uploadCrash(u"SIGSEGV in main\n#0 0x1"_s);
+    ASSERT_TRUE(settle([this] { return !sim.accounts().crashes().isEmpty(); }));
+    EXPECT_EQ(sim.requests().size(), before + 1);
+    EXPECT_EQ(sim.requests().last().path, u"qx/crash"_s);
+    const KsCloudSimAccounts::Crash crash = sim.accounts().crashes().first();
+    EXPECT_EQ(crash.loginId, KsConfigHelper::loginId());
+    EXPECT_EQ(crash.body.value(u"flag"_s).toString(), u"2"_s);
+    EXPECT_EQ(crash.body.value(u"clientID"_s).toString().size(), 36);
+    const QStringList detail = crash.body.value(u"detailInfo"_s).toString().split(u"\r\n"_s);
+    ASSERT_EQ(detail.size(), 6);
+    EXPECT_TRUE(detail.at(3).startsWith(u"iOS_"_s));
+    EXPECT_EQ(detail.at(4), u""_s);
+    EXPECT_EQ(detail.at(5), u"SIGSEGV in main\n#0 0x1"_s);
+}
+
+TEST_F(Login, KeepsNoPasswordInAnyFileOrLogLine)
+{
+    const QString password = u"Zebra-Quill-42"_s;
+    const QString company = sim.accounts().addCompany(u"Quill Works"_s, password);
+    ASSERT_FALSE(company.isEmpty());
+    KsTest::LogCapture log;
+    ASSERT_TRUE(login(u"Quill Works"_s, u""_s, password));
+    restartWithStoredLogin(KsConfigHelper::loginId());
+    KsLoginHelper::checkLoginId();
+    ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
+    KsLoginHelper::uploadCrash(u"crash"_s);
+    ASSERT_TRUE(settle([this] { return !sim.accounts().crashes().isEmpty(); }));
+    KsLoginHelper::logout();
+    QTest::qWait(50);
+
+    const QList<QByteArray> secrets { password.toUtf8(), digestOf(password).toUtf8(),
+        QByteArray(reinterpret_cast<const char *>(password.utf16()), password.size() * 2) };
+    QDirIterator files(KsTest::appHome(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        ++looked;
+        for (const QByteArray &secret : secrets)
+            EXPECT_FALSE(bytes.contains(secret)) << file.fileName().toStdString();
+    }
+    EXPECT_GT(looked, 1) << "the store and the settings at least";
+    for (const QString &line : log.messages()) {
+        EXPECT_FALSE(line.contains(password)) << line.toStdString();
+        EXPECT_FALSE(line.contains(digestOf(password))) << line.toStdString();
+    }
+}
+
+TEST(UsernameRule, AllowsAHundredCharactersWithoutTheNineSpecialOnes)
+{
+    KsCloudTest::Presenter presenter;
+    EXPECT_TRUE(Qx::isUsername(u""_s));
+    EXPECT_TRUE(Qx::isUsername(QString(100, u'a')));
+    EXPECT_TRUE(Qx::isUsername(u"张三 (Lab-2) #1"_s));
+    EXPECT_THAT(presenter.shown, IsEmpty());
+
+    EXPECT_FALSE(Qx::isUsername(QString(101, u'a')));
+    EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"超出最大字符数！"_s)));
+    for (const QChar special : u"\\/:*?\"<>|"_s) {
+        SCOPED_TRACE(QString(special).toStdString());
+        presenter.shown.clear();
+        EXPECT_FALSE(Qx::isUsername(u"Ben"_s + special + u"2"_s));
+        EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"不允许出现特殊字符！"_s)));
+    }
+}
+
+} // namespace
