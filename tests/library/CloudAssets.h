@@ -4,6 +4,7 @@
 #include "base/foundation/DataFile.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/foundation/QxWeb.h"
 #include "support/KsCloudTest.h"
 #include "support/KsTest.h"
 
@@ -86,9 +87,16 @@ protected:
     void SetUp() override
     {
         KsCloudTest::Fixture::SetUp();
+        QxWeb::setDownloadTimeout(KsCloudTest::requestTimeoutMsecs);
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Font")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Logo")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("TempUnzip")));
+    }
+
+    void TearDown() override
+    {
+        QxWeb::setDownloadTimeout(0);
+        KsCloudTest::Fixture::TearDown();
     }
 
     QStringList toasts() const { return presenter.toasts(); }

@@ -155,6 +155,7 @@ TEST_F(FontDownload, AFailureRecordsNothingAndSaysWhy)
         { "not an archive", Archive::NotAZip, KsCloudSim::Fault::None, false, text(u"解压字体文件失败！"_s) },
         { "a folder where the font goes", Archive::Good, KsCloudSim::Fault::None, true, text(u"安装字体文件失败！"_s) },
         { "no archive", Archive::None, KsCloudSim::Fault::None, false, {} },
+        { "time-out", Archive::Good, KsCloudSim::Fault::Silence, false, {} },
         { "cut body", Archive::Good, KsCloudSim::Fault::CutBody, false, {} },
         { "HTML page", Archive::Good, KsCloudSim::Fault::HtmlError, false, {} },
     };

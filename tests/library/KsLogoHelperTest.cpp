@@ -198,6 +198,7 @@ TEST_F(LogoSync, AFailedPictureIsNotRecordedAndIsFetchedAgainNextTime)
 TEST_F(LogoSync, PictureFaultsAreFailures)
 {
     const std::pair<const char *, KsCloudSim::Fault> cases[] = {
+        { "time-out", KsCloudSim::Fault::Silence },
         { "cut body", KsCloudSim::Fault::CutBody },
         { "HTML page", KsCloudSim::Fault::HtmlError },
     };
