@@ -371,7 +371,7 @@ cannot be edited</translation>
     </message>
     <message>
         <source>打印页数</source>
-        <translation>Pages printed</translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>调试信息</source>
@@ -2090,6 +2090,119 @@ Please wait.</translation>
     <message>
         <source>MyError32</source>
         <translation>The new password is not acceptable.</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>Pages printed</translation>
+    </message>
+    <message>
+        <source>获取固件升级文件列表失败！</source>
+        <translation>Could not load the firmware packages</translation>
+    </message>
+    <message>
+        <source>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</source>
+        <translation>This version of the app is too old for this firmware. Please get the latest version.</translation>
+    </message>
+    <message>
+        <source>前往下载</source>
+        <translation>Get it</translation>
+    </message>
+    <message>
+        <source>您当前的打印机不支持更新到此固件版本！</source>
+        <translation>Your printer cannot be updated to this firmware version</translation>
+    </message>
+    <message>
+        <source>固件刷新</source>
+        <translation>Firmware refresh</translation>
+    </message>
+    <message>
+        <source>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</source>
+        <translation>A firmware refresh cannot be interrupted.
+Do not use the computer or the printer until it is done.
+
+⚠️ The firmware version stays the same.</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>A firmware upgrade cannot be interrupted.
+Do not use the computer or the printer until it is done.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>A firmware update file was received. Update the firmware of the connected printer?
+
+A firmware update cannot be interrupted.
+Do not use the computer or the printer until it is done.</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>%@中……</source>
+        <translation>%@ in progress…</translation>
+    </message>
+    <message>
+        <source>%@中……
+%.f %%</source>
+        <translation>%@ in progress…
+%.f %%</translation>
+    </message>
+    <message>
+        <source>验证%@结果……</source>
+        <translation>Checking the result of the %@…</translation>
+    </message>
+    <message>
+        <source>%@成功！</source>
+        <translation>%@ succeeded</translation>
+    </message>
+    <message>
+        <source>%@失败！</source>
+        <translation>%@ failed</translation>
+    </message>
+    <message>
+        <source>升级文件内容出错！
+升级失败！</source>
+        <translation>The update file is damaged.
+The update failed.</translation>
+    </message>
+    <message>
+        <source>固件更新失败
+当前更新文件与打印机型号不匹配！</source>
+        <translation>Firmware update failed
+The update file does not match this printer model.</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>软件版本：%@（当前版本）</source>
+        <translation>Software version: %@ (current)</translation>
+    </message>
+    <message>
+        <source>软件版本：%@</source>
+        <translation>Software version: %@</translation>
+    </message>
+    <message>
+        <source>未明</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>

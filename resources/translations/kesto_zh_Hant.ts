@@ -2091,6 +2091,119 @@
         <source>MyError32</source>
         <translation>新密碼不符合要求！</translation>
     </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>列印頁數</translation>
+    </message>
+    <message>
+        <source>获取固件升级文件列表失败！</source>
+        <translation>獲取韌體升級檔案列表失敗！</translation>
+    </message>
+    <message>
+        <source>您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。</source>
+        <translation>您當前的App版本過舊，無法使用此韌體，請前往AppStore下載最新版本。</translation>
+    </message>
+    <message>
+        <source>前往下载</source>
+        <translation>前往下載</translation>
+    </message>
+    <message>
+        <source>您当前的打印机不支持更新到此固件版本！</source>
+        <translation>您當前的印表機不支援更新到此韌體版本！</translation>
+    </message>
+    <message>
+        <source>固件刷新</source>
+        <translation>韌體刷新</translation>
+    </message>
+    <message>
+        <source>固件刷新过程不可中断，
+请勿在刷新过程中操作手机及打印机！
+
+⚠️刷新后固件版本号不变。</source>
+        <translation>韌體刷新過程不可中斷，
+請勿在刷新過程中操作電腦及印表機！
+
+⚠️刷新後韌體版本號不變。</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>固件升级过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>韌體升級過程不可中斷，
+請勿在升級過程中操作電腦及印表機！</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>发现一个固件更新文件，是否要对当前连接的打印机进行固件更新？
+
+固件更新过程不可中断，
+请勿在升级过程中操作手机及打印机！</source>
+        <translation>發現一個韌體更新檔案，是否要對當前連接的印表機進行韌體更新？
+
+韌體更新過程不可中斷，
+請勿在升級過程中操作電腦及印表機！</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>%@中……</source>
+        <translation>%@中……</translation>
+    </message>
+    <message>
+        <source>%@中……
+%.f %%</source>
+        <translation>%@中……
+%.f %%</translation>
+    </message>
+    <message>
+        <source>验证%@结果……</source>
+        <translation>驗證%@結果……</translation>
+    </message>
+    <message>
+        <source>%@成功！</source>
+        <translation>%@成功！</translation>
+    </message>
+    <message>
+        <source>%@失败！</source>
+        <translation>%@失敗！</translation>
+    </message>
+    <message>
+        <source>升级文件内容出错！
+升级失败！</source>
+        <translation>升級檔案內容出錯！
+升級失敗！</translation>
+    </message>
+    <message>
+        <source>固件更新失败
+当前更新文件与打印机型号不匹配！</source>
+        <translation>韌體更新失敗
+當前更新檔案與印表機型號不匹配！</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>檔案不存在！</translation>
+    </message>
+    <message>
+        <source>软件版本：%@（当前版本）</source>
+        <translation>軟體版本：%@（當前版本）</translation>
+    </message>
+    <message>
+        <source>软件版本：%@</source>
+        <translation>軟體版本：%@</translation>
+    </message>
+    <message>
+        <source>未明</source>
+        <translation>未明</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -24,6 +24,7 @@
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLogoHelper.h"
 #include "library/services/KsOpenURLHelper.h"
+#include "printing/firmware/KsPrinterUpdateHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
@@ -102,6 +103,9 @@ void startNetworkWatch()
 
 void startPrinters()
 {
+    KsPrinterHelper::setCheckUpgradeHandler([] { KsPrinterUpdateHelper::checkUpgradeSuccess(); });
+    KsOpenURLHelper::setUpgradeDeviceHandler(
+        [](const QString &path) { KsPrinterUpdateHelper::upgradeDeviceWithFilePath(path); });
     KsPrinterHelper::initHelper();
     KsPrinterHelper::setPrinterUUID(KsConfigHelper::lastConnectedPrinterUUID());
     KsPrinterHelper::setPrinterName(KsConfigHelper::lastConnectedPrinterName());

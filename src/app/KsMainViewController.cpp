@@ -542,6 +542,10 @@ void KsMainViewController::placeBottom()
     // The height of a bottom panel, at most half the window.
     const double panel = std::max(251.0, height() * 0.4);
     viewBottom->setFixedHeight(int(std::min(panel, height() / 2.0)));
+}
+
+void KsMainViewController::fitIcons()
+{
     // The icons keep a readable size however large the buttons grow.
     for (QxImageButton *button : { buttonNewLabel, buttonPrint, buttonTemplate }) {
         const double side = std::min<double>(button->width(), button->height() - 30);
@@ -551,8 +555,10 @@ void KsMainViewController::placeBottom()
 
 bool KsMainViewController::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only the icons: a new panel height from inside the panel's own layout pass would leave the buttons that
+    // it had not yet placed at the old height.
     if (event->type() == QEvent::Resize && qobject_cast<QxImageButton *>(watched))
-        placeBottom();
+        fitIcons();
     return KsBaseViewController::eventFilter(watched, event);
 }
 

@@ -70,6 +70,7 @@ private:
     void uploadCrashReport();
     void setPrinterTitle(const QString &title);
     void placeBottom();
+    void fitIcons();
 
     KsLabelEditor *labelEditor;
     QWidget *viewTop;

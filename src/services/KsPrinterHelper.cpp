@@ -48,6 +48,12 @@ bool &initialised()
     return done;
 }
 
+std::function<void()> &checkUpgrade()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 } // namespace
 
 void KsPrinterHelper::initHelper()
@@ -98,5 +104,12 @@ void KsPrinterHelper::handleDidConnectedPrinterNotification(const QVariant &prin
         else
             KsConfigHelper::setLastConnectedPrinterName(std::nullopt);
     }
+    if (checkUpgrade())
+        checkUpgrade()();
     preparePrint();
+}
+
+void KsPrinterHelper::setCheckUpgradeHandler(std::function<void()> handler)
+{
+    checkUpgrade() = std::move(handler);
 }

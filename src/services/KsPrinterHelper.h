@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <functional>
+
 // The app's side of the printer facade: it remembers the printer that connected last in the configuration
 // store, so that the next start reconnects it, keeps at most one link (a new printer on one transport ends
 // the other's), and tells the label document the connected printer's resolution and the app's tint. Every
@@ -21,6 +23,10 @@ public:
     static void disconnectBLEPrinter();
     static void disconnectWiFiPrinter();
 
-    // A printer connected: remember it, end the other transport's link, ready the link for a job.
+    // A printer connected: remember it, end the other transport's link, run the check after a connection,
+    // ready the link for a job.
     static void handleDidConnectedPrinterNotification(const QVariant &printer);
+    // Run after every connection, before the link is readied for a job: the firmware update's check whether
+    // the printer came back from an update. Installed by the app at start-up.
+    static void setCheckUpgradeHandler(std::function<void()> handler);
 };

@@ -105,6 +105,25 @@ TEST_F(Screens, TheMainScreenShowsTheNewestExistingLocalLabel)
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurrentPrinter"_s)->text(), u"No printer connected"_s);
 }
 
+// From the first size to the least and back: the bottom panel is 40 % of the window, at least 251 and at most
+// half, and its three buttons stand in one row across its middle.
+TEST_F(Screens, TheBigButtonsStandInOneRowAtEverySize)
+{
+    for (const QSize size : { QSize(400, 640), QSize(820, 720), QSize(1000, 1000) }) {
+        driver.window().resize(size);
+        driver.settle();
+        const QWidget *panel = driver.find(u"viewBottom"_s);
+        ASSERT_NE(panel, nullptr);
+        const int screen = main->height();
+        EXPECT_EQ(panel->height(), std::min(std::max(251, screen * 4 / 10), screen / 2)) << size.width();
+        for (const QString &name : { u"buttonNewLabel"_s, u"buttonPrint"_s, u"buttonTemplate"_s }) {
+            const QWidget *button = driver.find(name);
+            EXPECT_NEAR(button->geometry().center().y(), panel->height() / 2, 1)
+                << name.toStdString() << " at " << size.width();
+        }
+    }
+}
+
 TEST_F(Screens, WithoutALabelThePreviewAsksForANewOne)
 {
     setRecent({ u"Local/missing.kslb"_s });

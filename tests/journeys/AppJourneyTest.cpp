@@ -71,10 +71,10 @@ QImage dotsOf(const KsSimPage &page)
 
 } // namespace
 
-// Off until the print sheet opened from the main screen counts the label's pages when it shows: until its rows
-// are built again (by any click on it) it offers one page, so the first click meant for the pages' stepper
-// lands on the copies' one.
-TEST_F(AppJourney, DISABLED_ThePrintFromTheMainScreenScansAsTheRows)
+// Back from the printer screen the main screen reads its label again and its rows arrive in the background:
+// the sheet opened meanwhile offers them as soon as they are counted, so the clicks on the pages' stepper
+// reach it and not the copies' one.
+TEST_F(AppJourney, ThePrintFromTheMainScreenScansAsTheRows)
 {
     writeRows(6);
     writeCurrentLabel(1);

@@ -3,6 +3,7 @@
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimAssets.h"
 #include "KsCloudSimAuthority.h"
+#include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
 
 #include <QHash>
@@ -156,6 +157,7 @@ struct KsCloudSim::Private
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
     std::unique_ptr<KsCloudSimAssets> assets;
+    std::unique_ptr<KsCloudSimFirmware> firmware;
 
     void accept();
     void serve(QSslSocket *socket);
@@ -171,6 +173,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
     d->assets = std::make_unique<KsCloudSimAssets>(*this);
+    d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
     QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
@@ -262,6 +265,11 @@ KsCloudSimAccounts &KsCloudSim::accounts()
 KsCloudSimAssets &KsCloudSim::assets()
 {
     return *d->assets;
+}
+
+KsCloudSimFirmware &KsCloudSim::firmware()
+{
+    return *d->firmware;
 }
 
 void KsCloudSim::Private::accept()

@@ -11,6 +11,7 @@
 
 class KsCloudSimAccounts;
 class KsCloudSimAssets;
+class KsCloudSimFirmware;
 
 // One request as the simulator received it.
 struct KsCloudRequest
@@ -87,6 +88,7 @@ public:
 
     KsCloudSimAccounts &accounts();
     KsCloudSimAssets &assets();
+    KsCloudSimFirmware &firmware();
 
 private:
     struct Private;

@@ -11,6 +11,7 @@
 #include "app/AppDelegate.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxProView.h"
 #include "base/ui/QxTheme.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "printing/job/KsPrintLabelHelper.h"
@@ -148,8 +149,10 @@ int play(const QString &shots, const QString &pages, int count)
         return 1;
     // The printer screen closes by itself once the printer is connected.
     player.waitFor([&] { return player.screenName() == u"rootScreen"_s; }, 5000);
-    // Once the toast has gone.
-    QTest::qWait(3000);
+    // Once the toast has gone: it stays a tenth of a second a character, and one more, so an English text
+    // stays longer than its Chinese one.
+    player.waitFor([] { return QxProView::shared() == nullptr; }, 10000);
+    QTest::qWait(100);
     say(u"connected: %1"_s.arg(player.shot(u"connected"_s)));
 
     if (!step(player.click(u"buttonPrint"_s), u"the Print button"_s))

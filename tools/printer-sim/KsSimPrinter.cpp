@@ -21,6 +21,9 @@ constexpr quint8 generalFlags = 0x4D;
 constexpr int drainTickMs = 10;
 // Queries and settings kept for a look afterwards; a long job asks thousands.
 constexpr qsizetype maxCommandsKept = 10000;
+constexpr quint8 statusQuery = 0x70;
+constexpr int restartAfterStatusMs = 100;
+constexpr int restartUnaskedMs = 2000;
 
 // Settings that a client writes with a value; inside a page the first four belong to the page.
 bool isSetting(quint8 command)
@@ -54,6 +57,8 @@ KsSimPrinter::KsSimPrinter(const KsSimPrinterConfig &config, QObject *parent)
     m_drainClock.start();
     m_drainTimer.setInterval(drainTickMs);
     connect(&m_drainTimer, &QTimer::timeout, this, &KsSimPrinter::drain);
+    m_restartTimer.setSingleShot(true);
+    connect(&m_restartTimer, &QTimer::timeout, this, &KsSimPrinter::restart);
 }
 
 void KsSimPrinter::setConfig(const KsSimPrinterConfig &config)
@@ -69,6 +74,9 @@ void KsSimPrinter::setOutputFolder(const QString &folder)
 void KsSimPrinter::resetLink()
 {
     m_reader.reset();
+    if (m_firmware.isReceiving())
+        qCWarning(lcPrinter) << "the link ended inside a firmware image";
+    m_firmware.reset();
     if (m_decoder.isActive())
         abortPage(u"the link ended inside page %1"_s.arg(m_pagesBegun));
 }
@@ -144,6 +152,9 @@ void KsSimPrinter::handleFramed(const KsSimPacket &packet, QByteArray &replies)
             record(command, packet.payload);
             applySetting(packet);
         }
+    } else if (KsSimFirmware::isFirmwareCommand(command) && !m_decoder.isActive()) {
+        buffer(packet.size);
+        takeFirmware(packet);
     } else if (KsSim::isQuery(command)) {
         record(command, packet.payload);
         answer(packet, replies);
@@ -168,9 +179,39 @@ void KsSimPrinter::answer(const KsSimPacket &packet, QByteArray &replies)
         complain(u"query %1 ends neither in 88 nor in its checksum"_s.arg(packet.command, 2, 16, QChar(u'0')));
     if (isSilent())
         return;
-    const KsSimReplyContext context { m_config, packet.command == 0x70 ? nextStatus() : 0, freeBytes() };
+    const KsSimReplyContext context { m_config, packet.command == statusQuery ? nextStatus() : 0, freeBytes() };
     if (const auto reply = KsSim::replyTo(packet.command, packet.payload, context))
         replies.append(*reply);
+    if (packet.command == statusQuery && m_restartTimer.isActive())
+        m_restartTimer.start(restartAfterStatusMs);
+}
+
+void KsSimPrinter::takeFirmware(const KsSimPacket &packet)
+{
+    if (!packet.trailerOk)
+        complain(u"firmware packet %1 ends neither in 88 nor in its checksum"_s.arg(packet.command, 2, 16));
+    switch (m_firmware.take(packet.command, packet.payload)) {
+    case KsSimFirmware::Step::Taken:
+        break;
+    case KsSimFirmware::Step::Refused:
+        complain(m_firmware.error());
+        break;
+    case KsSimFirmware::Step::Complete:
+        qCInfo(lcPrinter).noquote() << "firmware of" << m_firmware.image().size() << "bytes taken, version"
+                                    << m_firmware.newVersion();
+        m_installedFirmware = m_firmware.image();
+        m_pendingVersion = m_firmware.newVersion();
+        m_restartTimer.start(restartUnaskedMs);
+        break;
+    }
+}
+
+void KsSimPrinter::restart()
+{
+    m_config.softVersion = m_pendingVersion;
+    ++m_firmwareUpdates;
+    qCInfo(lcPrinter).noquote() << "restarting with firmware" << m_config.softVersion;
+    Q_EMIT linkDropRequested();
 }
 
 void KsSimPrinter::applySetting(const KsSimPacket &packet)

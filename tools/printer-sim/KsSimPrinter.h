@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KsSimFaults.h"
+#include "KsSimFirmware.h"
 #include "KsSimPage.h"
 #include "KsSimPageDecoder.h"
 #include "KsSimPrinterConfig.h"
@@ -55,6 +56,9 @@ public:
     const QStringList &protocolErrors() const { return m_errors; }
     int overruns() const { return m_overruns; }
     int abortedPages() const { return m_abortedPages; }
+    // Firmware images taken whole, each followed by a restart that ends the link; the last one taken.
+    int firmwareUpdates() const { return m_firmwareUpdates; }
+    const QByteArray &installedFirmware() const { return m_installedFirmware; }
     int freeBytes();
 
 Q_SIGNALS:
@@ -73,6 +77,8 @@ private:
     void answer(const KsSimPacket &packet, QByteArray &replies);
     void record(quint8 command, const QByteArray &payload);
     void applySetting(const KsSimPacket &packet);
+    void takeFirmware(const KsSimPacket &packet);
+    void restart();
     void startPage();
     void finishPage();
     void abortPage(const QString &why);
@@ -98,4 +104,11 @@ private:
     double m_buffered = 0;
     QElapsedTimer m_drainClock;
     QTimer m_drainTimer;
+    KsSimFirmware m_firmware;
+    QByteArray m_installedFirmware;
+    QString m_pendingVersion;
+    int m_firmwareUpdates = 0;
+    // Runs the restart after a whole image: soon after the client's next status query has been answered,
+    // so that the client sees the image taken, or later without one.
+    QTimer m_restartTimer;
 };

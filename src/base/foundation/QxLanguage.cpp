@@ -136,10 +136,16 @@ void QxLanguage::setLanguage(const QString &code)
 
 QString QxLanguage::stringForKey(const QString &key, const QString &table)
 {
+    return stringForKey(key, table, nullptr);
+}
+
+QString QxLanguage::stringForKey(const QString &key, const QString &table, const char *disambiguation)
+{
     Private &state = *shared().d;
     const QTranslator *translation = state.bundle ? state.bundle.get() : state.systemBundleNow();
     if (translation) {
-        QString text = translation->translate(table.toUtf8().constData(), key.toUtf8().constData());
+        // The translator falls back to the message without disambiguation by itself.
+        QString text = translation->translate(table.toUtf8().constData(), key.toUtf8().constData(), disambiguation);
         if (!text.isEmpty())
             return text;
     }

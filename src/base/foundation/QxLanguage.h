@@ -27,6 +27,9 @@ public:
     static void setLanguage(const QString &code);
     // The text of the key in the table; the key itself when the table lacks it.
     static QString stringForKey(const QString &key, const QString &table);
+    // The same for a key that one screen reads otherwise than the rest: the text kept under the key and that
+    // disambiguation, else the key's own text.
+    static QString stringForKey(const QString &key, const QString &table, const char *disambiguation);
 
     static bool isCNSLanguage();
     static bool isCNTLanguage();

@@ -135,10 +135,11 @@ void KsDatabaseLabel::didChangedMaxPageHandler(Completion maxPageChanged, Comple
     m_didChangedCurrentPageBlock = std::move(currentPageChanged);
 }
 
-void KsDatabaseLabel::runMaxPageHandler() const
+void KsDatabaseLabel::runMaxPageHandler()
 {
     if (const Completion handler = m_didChangedMaxPageBlock)
         handler();
+    Q_EMIT maxPageCounted();
 }
 
 bool KsDatabaseLabel::isSerialMode() const

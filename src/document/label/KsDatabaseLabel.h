@@ -114,6 +114,10 @@ public:
     [[nodiscard]] bool saveInfoByCreatingFile() override;
     [[nodiscard]] bool saveInfoByExistingFile() override;
 
+Q_SIGNALS:
+    // After every count of the pages, for any number of observers; the handler above has room for one.
+    void maxPageCounted();
+
 protected:
     void registerClassType() override;
 
@@ -127,7 +131,7 @@ private:
     QString cellText(const KsContentObject &element, int sheet, int page) const;
     void fillDataColumns(int sheet, int page);
     void fillDataColumnsByUndo(int sheet, int page);
-    void runMaxPageHandler() const;
+    void runMaxPageHandler();
     void finishPageMove(Completion completion);
     QxExcel &madeExcel();
     std::optional<QString> boundFilePath() const;

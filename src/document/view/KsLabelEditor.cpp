@@ -219,7 +219,7 @@ int KsLabelEditor::barHeight() const
     if (m_label && m_editMode == LabelEditMode::StaticPreview)
         return 0;
     const bool paged = m_label && (!m_label->dataFile().isEmpty() || m_label->maxPageNumber() >= 2);
-    return paged ? pageBarHeight : 0;
+    return paged ? std::max(pageBarHeight, m_buttonCurr->sizeHint().height()) : 0;
 }
 
 void KsLabelEditor::rebuild(const std::function<void()> &completion)
@@ -264,7 +264,7 @@ void KsLabelEditor::placeViews()
     m_buttonPrev->setGeometry(W / 6 - b, 0, 2 * b, b);
     m_buttonCurr->setGeometry(W / 3, 0, W / 3, b);
     m_buttonNext->setGeometry(W / 6 + 2 * W / 3 - b, 0, 2 * b, b);
-    const int iconSide = std::max(0, b - 8);
+    const int iconSide = std::max(0, std::min(b, pageBarHeight) - 8);
     m_buttonPrev->setIconSize(QSize(iconSide, iconSide));
     m_buttonNext->setIconSize(QSize(iconSide, iconSide));
     const int m = int(m_margin);

@@ -32,6 +32,7 @@ public:
         = std::function<QxBaseViewController *(KsLabel *label, std::function<void(int page)> didSelectPage)>;
     static void setSelectDataScreenFactory(SelectDataScreenFactory factory);
 
+    // The page bar's least height; it grows to what its page button needs in the app's style.
     static constexpr int pageBarHeight = 30;
 
     explicit KsLabelEditor(QWidget *parent = nullptr);

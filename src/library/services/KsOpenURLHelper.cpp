@@ -13,6 +13,7 @@
 #include "document/label/KsLabel.h"
 #include "library/services/KsLabelHelper.h"
 #include "printer/engine/PrinterNotifications.h"
+#include "printer/facade/QxPrinterHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
@@ -156,7 +157,11 @@ void receiveFirmware(const QString &path)
         QxProgress::showError(text(u"不支持的文件格式！"_s));
         return;
     }
-    if (KsConfigHelper::lastConnectedPrinterUUID().isEmpty()) {
+    if (QxPrinterHelper::currentConnectingPrinter()) {
+        shared.upgradeDevice(path);
+        return;
+    }
+    if (KsConfigHelper::lastConnectedPrinterUUID().isEmpty() && KsConfigHelper::lastConnectedPrinterName().isEmpty()) {
         QxProgress::showError(text(u"当前未连接打印机，\n不能进行固件更新！"_s));
         return;
     }

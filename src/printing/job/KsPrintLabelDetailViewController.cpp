@@ -84,7 +84,7 @@ void KsPrintLabelDetailViewController::clean()
 {
     KsBaseDetailViewController::clean();
     viewController = nullptr;
-    label = nullptr;
+    follow(nullptr);
 }
 
 void KsPrintLabelDetailViewController::showInViewController(
@@ -94,7 +94,7 @@ void KsPrintLabelDetailViewController::showInViewController(
     viewController = host;
     const bool sameLabel = printed && !backupForImage
         && (printed == backupLabel || (!backupLabelPath.isEmpty() && printed->labelPath() == backupLabelPath));
-    label = printed;
+    follow(printed);
     restore(needBackupSetting && sameLabel);
     needSaveSetting = saveSetting;
     needBackupSetting = false;
@@ -106,7 +106,7 @@ void KsPrintLabelDetailViewController::showInViewController(QxBaseViewController
 {
     markHost(false);
     viewController = host;
-    label = nullptr;
+    follow(nullptr);
     restore(needBackupSetting && backupForImage);
     needBackupSetting = false;
     darkness = printDarkness;
@@ -115,7 +115,7 @@ void KsPrintLabelDetailViewController::showInViewController(QxBaseViewController
 
 void KsPrintLabelDetailViewController::endPrintLabel(KsLabel *printed)
 {
-    label = printed;
+    follow(printed);
     loadFunctionData();
 }
 
@@ -124,7 +124,7 @@ void KsPrintLabelDetailViewController::dismiss()
     viewController = nullptr;
     live.printList.clear();
     live.printIndexs.clear();
-    label = nullptr;
+    follow(nullptr);
 }
 
 KsPageList KsPrintLabelDetailViewController::printRuleArrayFromLabel(const KsLabel *printed) const
@@ -138,6 +138,15 @@ void KsPrintLabelDetailViewController::markHost(bool show)
         screen->setShouldShowPrintLabelView(show);
     else if (auto *table = qobject_cast<KsBaseTableViewController *>(viewController.data()))
         table->setShouldShowPrintLabelView(show);
+}
+
+void KsPrintLabelDetailViewController::follow(KsLabel *printed)
+{
+    disconnect(labelCounted);
+    labelCounted = {};
+    label = printed;
+    if (printed)
+        labelCounted = connect(printed, &KsLabel::maxPageCounted, this, [this] { loadFunctionData(); });
 }
 
 void KsPrintLabelDetailViewController::backUp()

@@ -63,6 +63,7 @@ public:
 
 private:
     void markHost(bool show);
+    void follow(KsLabel *printed);
     void backUp();
     void restore(bool fromBackUp);
     void dropSelection();
@@ -70,6 +71,9 @@ private:
 
     QPointer<QxBaseViewController> viewController;
     QPointer<KsLabel> label;
+    // The rows follow the label's page count: a label opened anew counts its data rows only once its
+    // workbook has been read in the background, which may be after the sheet has opened.
+    QMetaObject::Connection labelCounted;
     bool needSaveSetting = false;
     bool needBackupSetting = false;
     // The label file the back-ups were taken for (a screen may open its label again from the file when it

@@ -20,6 +20,7 @@
 #include "printing/job/KsPrintSheetView.h"
 #include "printing/job/PrintHistoryFiles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -97,14 +98,16 @@ State &state()
     return shared;
 }
 
-// History pictures are written one after the other, so that the later of two pages of one second wins.
+// History pictures are written one after the other, so that the later of two pages of one second wins. The
+// application owns the writer, whose destructor waits for the pictures still being written: quitting loses
+// none, and no writer outlives the libraries it uses.
 QThreadPool &historyWriter()
 {
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool;
-        made->setMaxThreadCount(1);
-        return made;
-    }();
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
     return *pool;
 }
 
@@ -318,6 +321,9 @@ void endPrinting()
         s.progress->hide();
         s.progress->deleteLater();
     }
+    // The sheet stays for the next job: the focus goes back to its Print button, not to the screen beneath.
+    if (s.sheet && s.sheet->isVisible())
+        s.sheet->printButton()->setFocus(Qt::OtherFocusReason);
     QxPrinterHelper::setNeedPrinting(false);
     followJob(*job, true);
     QPointer<KsLabel> label = s.jobLabel;

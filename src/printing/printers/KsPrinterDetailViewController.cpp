@@ -9,6 +9,7 @@
 #include "base/ui/QxPicker.h"
 #include "base/ui/QxTheme.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "printing/firmware/KsPrinterUpdateViewController.h"
 #include "printing/printers/KsPrinterMoreDetailViewController.h"
 #include "printing/printers/PrinterCommands.h"
 #include "printing/printers/PrinterTexts.h"
@@ -76,9 +77,9 @@ void KsPrinterDetailViewController::loadFunctionData()
     treeFunctions.append(informationSection());
     if (isReadProperty) {
         treeFunctions.append(settingsSection());
-        // The firmware update screen comes with its own work; until then the row shows the version.
-        treeFunctions.append(KsFunctionTree::treeWithRoot(
-            {}, { KsCellFunction::functionWithTitleValueCell(text(u"固件更新"_s), printer.softVersion()) }));
+        treeFunctions.append(KsFunctionTree::treeWithRoot({},
+            { KsCellFunction::functionWithTitleValueEditCell(text(u"固件更新"_s), printer.softVersion(),
+                [this] { pushViewController(new KsPrinterUpdateViewController); }) }));
         if (offersDiagnostics()) {
             treeFunctions.append(KsFunctionTree::treeWithRoot({},
                 { KsCellFunction::functionWithTitleValueEditCell(text(u"更多打印机信息"_s), QString(),

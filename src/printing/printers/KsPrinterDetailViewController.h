@@ -6,7 +6,7 @@
 
 // The connected printer's page: its identity at once, and once it has answered the settings queries its
 // darkness, speed, paper kind, gap length, flags, motor mode and power-off time, each change sent to the
-// printer at once as one command; the firmware row and, on listed installations, the way to the diagnostics
+// printer at once as one command; the way to the firmware update and, on listed installations, to the diagnostics
 // page. Pushed by the printer lists, owned by the page stack; it pops itself when the printer goes.
 class KsPrinterDetailViewController : public KsPrinterPageViewController
 {

@@ -59,7 +59,9 @@ void KsPrinterMoreDetailViewController::loadFunctionData()
             row(text(u"走纸长度"_s), meWithLines(printer.workLines())),
             row(text(u"打印长度"_s), meWithLines(printer.printLines())),
             row(text(u"空行长度"_s), meWithLines(printer.nullLines())),
-            row(text(u"打印页数"_s), Ks::withValues(text(u"%d 页"_s), { QString::number(printer.printPages()) })),
+            // The printer's own count of pages; the print sheet's row of that key is the pages of a job.
+            row(QxLanguage::stringForKey(u"打印页数"_s, u"KsCommon"_s, "printer counter"),
+                Ks::withValues(text(u"%d 页"_s), { QString::number(printer.printPages()) })),
         }));
     treeFunctions.append(
         KsFunctionTree::treeWithRoot({}, { row(text(u"调试信息"_s), Ks::wordsOnLines(printer.debug())) }));

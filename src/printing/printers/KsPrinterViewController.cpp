@@ -12,6 +12,7 @@
 #include "services/KsConfigHelper.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPointer>
@@ -78,9 +79,26 @@ KsPrinterViewController::KsPrinterViewController(QWidget *parent)
     column->addWidget(viewBottom, 1);
     connect(buttonBLE, &QPushButton::clicked, this, &KsPrinterViewController::ble);
     connect(buttonWiFi, &QPushButton::clicked, this, &KsPrinterViewController::wifi);
+    buttonBLE->installEventFilter(this);
+    buttonWiFi->installEventFilter(this);
 }
 
 KsPrinterViewController::~KsPrinterViewController() = default;
+
+bool KsPrinterViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus that the window hands on by itself (the screen before went) goes to the shown tab, so that
+    // the ring is not taken for the selection; the Tab key and a click still reach either tab.
+    if (event->type() == QEvent::FocusIn && (watched == buttonBLE || watched == buttonWiFi)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *button = static_cast<QPushButton *>(watched);
+        QPushButton *shown = buttonWiFi->isChecked() ? buttonWiFi : buttonBLE;
+        if (button != shown && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason)
+            shown->setFocus(Qt::OtherFocusReason);
+    }
+    return KsBaseViewController::eventFilter(watched, event);
+}
 
 KsPrinterViewController::Tab KsPrinterViewController::selectedTab()
 {

@@ -42,6 +42,9 @@ public:
     // 64 hexadecimal digits.
     static bool isAcceptableWiFiPassword(const QString &password);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void selectTab(Tab tab);
     KsPrinterListViewController *listFor(Tab tab);

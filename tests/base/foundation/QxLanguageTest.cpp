@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,7 +154,9 @@ TEST(Translations, EveryLanguageHasEveryText)
             EXPECT_FALSE(text->isEmpty()) << other.toStdString() << " " << text.key().toStdString();
     }
     for (auto text = simplified.begin(); text != simplified.end(); ++text) {
-        if (text.key().startsWith("KsCommon/"_L1)) {
+        // A key that is a name (such as "MyError09") stands for a text; any other key is its own text.
+        static const QRegularExpression name(u"^KsCommon/[A-Za-z][A-Za-z0-9_]*$"_s);
+        if (text.key().startsWith("KsCommon/"_L1) && !name.match(text.key()).hasMatch()) {
             EXPECT_EQ(u"KsCommon/"_s + *text, text.key()) << "Simplified texts are their own keys";
         }
     }

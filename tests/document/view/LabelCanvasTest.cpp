@@ -3,6 +3,7 @@
 #include "base/foundation/QxUndo.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxTheme.h"
 #include "document/elements/KsRect.h"
 #include "document/elements/KsRectangle.h"
 #include "document/label/KsLabel.h"
@@ -223,6 +224,28 @@ TEST_F(Preview, ABoundLabelPagesThroughItsRowsOnThePageBar)
     label->jumpToPage(3, {});
     driver.settle();
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurr"_s)->text(), u"3 / 25"_s);
+}
+
+// In the app's style a button needs more height than the bar's least; the bar grows so that the page button
+// shows whole inside the preview.
+TEST_F(Preview, ThePageButtonShowsWholeInTheAppsStyle)
+{
+    qApp->setStyleSheet(QxTheme::styleSheet(QApplication::palette()));
+    ASSERT_TRUE(Qx::writeToFilePath(u"name\r\nitem1\r\nitem2\r\n"_s, u"Data/two.csv"_s));
+    auto label = show(LabelEditMode::TapPreview);
+    bool bound = false;
+    label->bindDataFile(u"two.csv"_s, [&bound] { bound = true; });
+    for (int turn = 0; turn < 100 && !bound; ++turn)
+        QTest::qWait(10);
+    driver.settle();
+
+    auto *page = driver.find<QPushButton>(u"buttonCurr"_s);
+    ASSERT_NE(page, nullptr);
+    const QRect shown = QRect(page->mapTo(editor, QPoint()), page->size());
+    EXPECT_GE(page->height(), page->sizeHint().height());
+    EXPECT_LE(shown.bottom(), editor->rect().bottom()) << "the button ends inside the preview";
+    EXPECT_TRUE(page->parentWidget()->rect().contains(page->geometry())) << "the bar holds the button";
+    qApp->setStyleSheet({});
 }
 
 TEST_F(Preview, TheTitleButtonJumpsToTheTypedPage)

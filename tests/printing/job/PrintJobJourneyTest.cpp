@@ -19,10 +19,12 @@
 #include "printing/job/PrintHistoryFiles.h"
 #include "support/ui/KsDriver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -231,6 +233,11 @@ TEST_F(PrintJobJourney, PrintsThreeRowsTwiceRecordsThemAndAsksBeforePrintingThem
     // The job took less than a second: one usage mark for its six pages, at its end.
     EXPECT_THAT(marks, ElementsAre(6));
     KsPrintLabelHelper::setMarkPrintLabelHandler({});
+    // The sheet stays for the next job, on the rows from the new current one, and takes Enter again.
+    driver->settle();
+    ASSERT_TRUE(KsPrintLabelHelper::isShown());
+    EXPECT_EQ(KsPrintLabelHelper::panel()->maxPage(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(KsPrintLabelHelper::sheet()->printButton()));
 
     // The same rows again, collated: one question, however many of them were printed.
     label->jumpToPage(4, {});

@@ -98,6 +98,29 @@ TEST_F(PrintPanel, ComesBackFromThePrinterScreenAsItWasForTheSameLabelOnly)
     EXPECT_EQ(panel.choice().printPage, 1);
 }
 
+// A label opened anew has one page until its workbook has been read; a sheet opened on it before then offers
+// the rows once they are counted, and leaves them when it closes.
+TEST_F(PrintPanel, OffersThePagesOfRowsCountedAfterItOpened)
+{
+    const std::unique_ptr<KsLabel> fresh = KsLabel::initWithPath(u"Local/A.kslb"_s);
+    panel.showInViewController(host, fresh.get(), true);
+    ASSERT_EQ(panel.maxPage(), 1);
+
+    fresh->loadExcel();
+    EXPECT_EQ(panel.maxPage(), 9);
+    driver->settle();
+    const QWidget *pagesRow = panel.findChild<QWidget *>(u"row0_2"_s);
+    ASSERT_NE(pagesRow, nullptr);
+    EXPECT_EQ(pagesRow->accessibleName(), u"Pages"_s) << "the pages of the job, not the printer's count";
+    panel.editPrintPages(4);
+    EXPECT_THAT(panel.printRuleArrayFromLabel(fresh.get()).first(10), ElementsAre(1, 2, 3, 4));
+
+    panel.dismiss();
+    JobLabels::writeRows(3);
+    fresh->loadExcel();
+    EXPECT_EQ(panel.maxPage(), 9) << "a closed sheet no longer follows the label";
+}
+
 // Without needSaveSetting the change is the label's edit (an undo step while it is edited), not a save.
 TEST_F(PrintPanel, ADarknessChangeIsSavedOnlyWhenAskedTo)
 {

@@ -3,6 +3,7 @@
 #include "printing/printers/KsPrinterViewController.h"
 #include "services/KsConfigHelper.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -77,6 +78,7 @@ TEST_F(PrinterLists, FindsAndConnectsAWiFiPrinterAndClosesOnceItIsConnected)
     // The next opening shows the Wi-Fi tab again, the printer as connected and not among those found.
     openPrinterScreen();
     EXPECT_EQ(KsPrinterViewController::selectedTab(), KsPrinterViewController::Tab::WiFi);
+    EXPECT_NE(QApplication::focusWidget(), driver.find(u"buttonBLE"_s)) << "no focus ring on the tab not shown";
     ASSERT_TRUE(waitFor([&] { return rowPrinter(u"printerRow0_0"_s) == name; }));
     driver.settle();
     EXPECT_EQ(rowPrinter(u"printerRow1_0"_s), QString());

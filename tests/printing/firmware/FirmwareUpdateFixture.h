@@ -1,0 +1,81 @@
+#pragma once
+
+#include "../printers/PrinterScreenFixture.h"
+#include "base/foundation/QxLanguage.h"
+#include "printing/firmware/KsPrinterUpdateHelper.h"
+#include "services/KsAlertHelper.h"
+#include "services/KsPrinterHelper.h"
+
+#include <QFile>
+
+// A firmware update of a simulated Wi-Fi printer, in Simplified Chinese, with the app's own steps after a
+// connection and its alerts on the window's visible screen.
+class FirmwareUpdate : public PrinterScreens
+{
+protected:
+    FirmwareUpdate()
+    {
+        QxLanguage::setLanguage(QStringLiteral("zh-Hans"));
+        KsAlertHelper::setPresenter([this](QxBaseViewController *screen, const QxAlert &alert) {
+            QxBaseViewController *target = screen ? screen : driver.window().visibleViewController();
+            target->showAlert(alert);
+        });
+    }
+
+    ~FirmwareUpdate() override { KsAlertHelper::setPresenter({}); }
+
+    void connectPrinter(const KsSimPrinterConfig &config = {})
+    {
+        wifiPrinter = std::make_unique<KsPrinterSimulator>(config);
+        ASSERT_TRUE(wifiPrinter->listen(KsPrinterSimulator::Role::Printer, 0, 0));
+        QxPrinterHelper::setWiFiPorts({ wifiPrinter->discoveryPort(), 0, 0 });
+        KsPrinterHelper::setCheckUpgradeHandler([] { KsPrinterUpdateHelper::checkUpgradeSuccess(); });
+        KsPrinterHelper::initHelper();
+        ASSERT_TRUE(connectWiFiPrinter());
+        ASSERT_TRUE(waitFor([] {
+            const QxBasePrinterHelper *helper = QxPrinterHelper::currentPrinterHelper();
+            return helper && helper->connectionState() == QxBasePrinterHelper::ConnectionState::Connected;
+        }));
+    }
+
+    // A received package file, as the app hands it over.
+    void receive(const QString &path)
+    {
+        KsPrinterUpdateHelper::upgradeDeviceWithFilePath(path);
+        driver.settle();
+    }
+
+    // A package file in the scratch home.
+    static QString packageFile(const QByteArray &content)
+    {
+        const QString path = QDir(KsTest::appHome()).filePath(QStringLiteral("received.vopa"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            ADD_FAILURE() << "cannot write the package";
+        return path;
+    }
+
+    // A package in the simulated printer's firmware form: the version, the image in blocks, its length.
+    static QByteArray simulatorPackage(const QString &version, const QByteArray &image, int blockBytes = 64)
+    {
+        QByteArray text = "*DeviceSeries=M4\r\n*Software=" + version.toUtf8() + "\r\n*Hardware=0x00000030\r\n";
+        const QByteArray versionBytes = version.toUtf8();
+        text += ":F0" + hexByte(int(versionBytes.size())) + versionBytes.toHex().toUpper() + "\r\n";
+        for (qsizetype at = 0; at < image.size(); at += blockBytes) {
+            const QByteArray block = image.mid(at, blockBytes);
+            text += ":F1" + hexByte(int(block.size())) + block.toHex().toUpper() + "\r\n";
+        }
+        const quint32 length = quint32(image.size());
+        text += ":F204" + QByteArray::number(length, 16).rightJustified(8, '0').toUpper() + "\r\n";
+        return text;
+    }
+
+    // Waits until the HUD shows the text; false after 20 s.
+    [[nodiscard]] bool waitForHud(const QString &text)
+    {
+        return waitFor([&] { return driver.hud().text == text; });
+    }
+
+private:
+    static QByteArray hexByte(int value) { return QByteArray::number(value, 16).rightJustified(2, '0').toUpper(); }
+};
