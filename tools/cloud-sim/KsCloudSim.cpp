@@ -5,6 +5,7 @@
 #include "KsCloudSimAuthority.h"
 #include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
+#include "KsCloudSimTemplates.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -158,6 +159,7 @@ struct KsCloudSim::Private
     std::unique_ptr<KsCloudSimAccounts> accounts;
     std::unique_ptr<KsCloudSimAssets> assets;
     std::unique_ptr<KsCloudSimFirmware> firmware;
+    std::unique_ptr<KsCloudSimTemplates> templates;
 
     void accept();
     void serve(QSslSocket *socket);
@@ -174,6 +176,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
     d->assets = std::make_unique<KsCloudSimAssets>(*this);
     d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
+    d->templates = std::make_unique<KsCloudSimTemplates>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
     QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
@@ -270,6 +273,11 @@ KsCloudSimAssets &KsCloudSim::assets()
 KsCloudSimFirmware &KsCloudSim::firmware()
 {
     return *d->firmware;
+}
+
+KsCloudSimTemplates &KsCloudSim::templates()
+{
+    return *d->templates;
 }
 
 void KsCloudSim::Private::accept()

@@ -12,6 +12,7 @@
 class KsCloudSimAccounts;
 class KsCloudSimAssets;
 class KsCloudSimFirmware;
+class KsCloudSimTemplates;
 
 // One request as the simulator received it.
 struct KsCloudRequest
@@ -89,6 +90,7 @@ public:
     KsCloudSimAccounts &accounts();
     KsCloudSimAssets &assets();
     KsCloudSimFirmware &firmware();
+    KsCloudSimTemplates &templates();
 
 private:
     struct Private;

@@ -3,6 +3,7 @@
 #include "KsCloudSim.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimAssets.h"
+#include "KsCloudSimTemplates.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,7 @@ void KsCloudSimDemo::seed(KsCloudSim &sim)
     const QString company = accounts.addCompany(kCompanyName, kCompanyPassword, u"020-5550100"_s);
     accounts.addUser(company, kManagerName, kManagerPassword, u"13800000001"_s, kManagePassword);
     accounts.addUser(company, kUserName, kUserPassword, u"13800000002"_s);
+    sim.templates().seedDemo();
     sim.assets().seedDemo();
     // Each further area seeds the company's share here, one line each (templates, fonts and logos, firmware).
 }

@@ -117,10 +117,12 @@ void QxWiFiPrinterHelper::initSocket()
     startDiscovery();
 }
 
-// A network change always ends the link and forgets the last printer.
+// The link may have lost its route, so it ends; the last printer stays remembered and connects again once it
+// answers on the network as it now is. Forgetting it here would lose it for good whenever the network comes
+// up after the app starts, or comes back after a sleep.
 void QxWiFiPrinterHelper::handleChangedNetworkNotification()
 {
-    disconnectSocket();
+    endLink();
 }
 
 void QxWiFiPrinterHelper::startScanPrinters()
@@ -310,6 +312,11 @@ void QxWiFiPrinterHelper::disconnectPrinter()
 void QxWiFiPrinterHelper::disconnectSocket(std::function<void()> block)
 {
     setPrinterName({});
+    endLink(std::move(block));
+}
+
+void QxWiFiPrinterHelper::endLink(std::function<void()> block)
+{
     const QPointer<QxWiFiPrinterHelper> self(this);
     QxSocket::disconnectSocket([self, block = std::move(block)] {
         if (self)
