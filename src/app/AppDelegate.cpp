@@ -22,6 +22,7 @@
 #include "document/label/KsLabel.h"
 #include "library/services/KsFontHelper.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLogoHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printing/firmware/KsPrinterUpdateHelper.h"
 #include "services/KsAlertHelper.h"
@@ -213,6 +214,7 @@ void AppDelegate::initApp()
     QxExcel::setUnzipDirePath(Qx::fullDocumentDirePath(u"TempUnzip"_s));
     cleanCaches();
     KsFontHelper::createDefaultFonts();
+    KsLogoHelper::createDefaultLogos();
     QxBaseTableViewCell::setPublicTintColor(KsBaseHelper::myBaseColor());
     observeNetwork();
     startPrinters();
