@@ -7,6 +7,8 @@
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
+#include "services/KsConfigHelper.h"
 
 #include <QPointer>
 
@@ -89,6 +91,13 @@ void installEditorWays()
         };
     if (!ways.sharedLabel)
         ways.sharedLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::sharedLabel(label); };
+    if (!ways.uploadLabel)
+        ways.uploadLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::uploadLabel(label); };
+    if (!ways.canUpload)
+        ways.canUpload = [] {
+            const qint64 kind = KsConfigHelper::loginType();
+            return KsLoginHelper::hasLogined() && kind >= 1 && kind <= 3;
+        };
     if (!ways.showReviceDataFile)
         ways.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
             if (const auto &show = KsAppRoutes::shared().showReviceDataFile)
