@@ -269,4 +269,24 @@ TEST_F(UserScreens, SwitchingOffTheDefaultUsersOpenAccessClearsTheDefault)
     EXPECT_EQ(KsConfigHelper::userArray().at(1).userFlag() & 1, 1) << "the stored record follows";
 }
 
+TEST_F(UserScreens, TheRefreshButtonSaysWhatItDoesAndRestsHalfASecond)
+{
+    showList();
+    sim.accounts().addUser(companyId, u"Cleo"_s, u"cleo-pass"_s);
+    const auto button = [this] { return driver.find<QPushButton>(u"refreshUsers"_s); };
+    driver.click(u"refreshUsers"_s);
+    driver.settle();
+    EXPECT_EQ(button()->text(), text(u"刷新中......"_s));
+    EXPECT_FALSE(button()->isEnabled());
+    serve([] {});
+    EXPECT_EQ(button()->text(), text(u"完成"_s));
+    EXPECT_THAT(
+        rowNames(qobject_cast<KsUserViewController *>(driver.screen())), ElementsAre(u"Ada"_s, u"Ben"_s, u"Cleo"_s));
+    driver.advance(KsUserViewController::refreshDoneMsecs - 1);
+    EXPECT_FALSE(button()->isEnabled());
+    driver.advance(1);
+    EXPECT_TRUE(button()->isEnabled());
+    EXPECT_EQ(button()->text(), u""_s);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
+#include "base/ui/QxIcon.h"
 #include "base/ui/QxNavigationItem.h"
 #include "library/screens/KsCreateUserViewController.h"
 #include "library/screens/KsUserDetailViewController.h"
@@ -106,7 +107,9 @@ void KsUserViewController::clean()
 
 void KsUserViewController::makeBarButtons()
 {
-    refreshButton = barAction(u"refreshUsers"_s, text(u"刷新用户列表"_s), this);
+    refreshButton = barAction(u"refreshUsers"_s, QString(), this);
+    refreshButton->setIcon(QxIcon::tintedIcon(u"refresh"_s));
+    refreshButton->setToolTip(text(u"刷新用户列表"_s));
     connect(refreshButton, &QAction::triggered, this, &KsUserViewController::refreshUsers);
     barButton = barAction(u"createUser"_s, text(u"新建"_s), this);
     connect(barButton, &QAction::triggered, this, [this] {
@@ -166,7 +169,8 @@ void KsUserViewController::endRefresh()
     refreshing = false;
     if (!refreshButton)
         return;
-    refreshButton->setText(text(u"刷新用户列表"_s));
+    // Idle, the button is its icon, so that the title keeps its room in a narrow window.
+    refreshButton->setText(QString());
     refreshButton->setEnabled(true);
     showBarChanges();
 }
