@@ -14,6 +14,8 @@
 #include "support/KsCloudTest.h"
 #include "support/ui/KsDriver.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -271,17 +273,23 @@ TEST_F(UserScreens, SwitchingOffTheDefaultUsersOpenAccessClearsTheDefault)
 
 TEST_F(UserScreens, TheRefreshButtonSaysWhatItDoesAndRestsHalfASecond)
 {
-    showList();
-    sim.accounts().addUser(companyId, u"Cleo"_s, u"cleo-pass"_s);
+    KsUserViewController *list = showList();
     const auto button = [this] { return driver.find<QPushButton>(u"refreshUsers"_s); };
-    driver.click(u"refreshUsers"_s);
-    driver.settle();
-    EXPECT_EQ(button()->text(), text(u"刷新中......"_s));
-    EXPECT_FALSE(button()->isEnabled());
-    serve([] {});
+    // What the button said while the server was asked.
+    QString asked;
+    bool enabled = true;
+    sim.addRoute(u"GET"_s, u"user"_s, [&](const KsCloudRequest &) {
+        asked = button()->text();
+        enabled = button()->isEnabled();
+        const QJsonObject cleo { { u"userID"_s, u"u9"_s }, { u"username"_s, u"Cleo"_s } };
+        return KsCloudReply::envelope(
+            0, QJsonObject { { u"version"_s, u"v9"_s }, { u"items"_s, QJsonArray { cleo } } });
+    });
+    serve([this] { driver.click(u"refreshUsers"_s); });
+    EXPECT_EQ(asked, text(u"刷新中......"_s));
+    EXPECT_FALSE(enabled);
     EXPECT_EQ(button()->text(), text(u"完成"_s));
-    EXPECT_THAT(
-        rowNames(qobject_cast<KsUserViewController *>(driver.screen())), ElementsAre(u"Ada"_s, u"Ben"_s, u"Cleo"_s));
+    EXPECT_THAT(rowNames(list), ElementsAre(u"Cleo"_s));
     driver.advance(KsUserViewController::refreshDoneMsecs - 1);
     EXPECT_FALSE(button()->isEnabled());
     driver.advance(1);
