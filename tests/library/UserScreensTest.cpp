@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         KsCloudTest::Fixture::SetUp();
+        // No time-out is tested here, and a loaded machine must not make one.
+        QxWeb::setRequestTimeout(10'000);
         QxLanguage::setLanguage(u"en"_s);
         KsCloudSimDemo::seed(sim);
         bool done = false;
