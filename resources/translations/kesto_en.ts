@@ -1989,6 +1989,26 @@ When on, this user appears in the company's public user list; switch it off if t
         <translation>Default user</translation>
     </message>
     <message>
+        <source>不可用</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>Ready to use</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>该字体尚未下载！</source>
+        <translation>This font has not been downloaded yet.</translation>
+    </message>
+    <message>
         <source>用户名称不得为空！</source>
         <translation>The user name must not be empty.</translation>
     </message>

@@ -1989,6 +1989,26 @@
         <translation>默认访问用户</translation>
     </message>
     <message>
+        <source>不可用</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>可以使用</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>该字体尚未下载！</source>
+        <translation>该字体尚未下载！</translation>
+    </message>
+    <message>
         <source>用户名称不得为空！</source>
         <translation>用户名称不得为空！</translation>
     </message>

@@ -1989,6 +1989,26 @@
         <translation>默認訪問用戶</translation>
     </message>
     <message>
+        <source>不可用</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>可以使用</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>该字体尚未下载！</source>
+        <translation>該字體尚未下載！</translation>
+    </message>
+    <message>
         <source>用户名称不得为空！</source>
         <translation>用戶名稱不得為空！</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
+#include "library/screens/KsFontViewController.h"
+#include "library/screens/KsLogoViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "library/services/KsOpenURLHelper.h"
@@ -23,6 +25,8 @@ const QHash<QString, ScreenMaker> &screenMakers()
 {
     static const QHash<QString, ScreenMaker> makers {
         { u"KsPrinterViewController"_s, []() -> QxBaseViewController * { return new KsPrinterViewController; } },
+        { u"KsFontViewController"_s, []() -> QxBaseViewController * { return new KsFontViewController; } },
+        { u"KsLogoViewController"_s, []() -> QxBaseViewController * { return new KsLogoViewController; } },
     };
     return makers;
 }
