@@ -2470,6 +2470,92 @@ Please note!</translation>
         <source>加热储存</source>
         <translation>Heating and storage</translation>
     </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>删除该用户</source>
+        <translation>Delete this user</translation>
+    </message>
+    <message>
+        <source>刷新中......</source>
+        <translation>Refreshing...</translation>
+    </message>
+    <message>
+        <source>刷新用户列表</source>
+        <translation>Refresh user list</translation>
+    </message>
+    <message>
+        <source>拥有管理密码</source>
+        <translation>Has a manage password</translation>
+    </message>
+    <message>
+        <source>未填写用户电话</source>
+        <translation>No phone given</translation>
+    </message>
+    <message>
+        <source>此功能需要厂商开启公开访问后才能使用。
+开启后，此用户将出现在厂商的公开用户列表中，如不需要公开此用户的信息，可以关闭该选项。</source>
+        <translation>This needs the company's open access to be switched on.
+When on, this user appears in the company's public user list; switch it off if this user's details should not be public.</translation>
+    </message>
+    <message>
+        <source>用户密码</source>
+        <translation>User password</translation>
+    </message>
+    <message>
+        <source>用户电话可用于登录。</source>
+        <translation>The user's phone can be used to sign in.</translation>
+    </message>
+    <message>
+        <source>用户组中的管理者，用管理密码登录，可以进行标签模板上传和删除等管理工作。</source>
+        <translation>Managers of the group sign in with the manage password and can upload and delete label templates.</translation>
+    </message>
+    <message>
+        <source>用户详情</source>
+        <translation>User details</translation>
+    </message>
+    <message>
+        <source>至少选择一位用户</source>
+        <translation>Choose at least one user</translation>
+    </message>
+    <message>
+        <source>请确认是否删除？此操作不可恢复！</source>
+        <translation>Delete it? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>还没有用户，点击“新建”添加用户。</source>
+        <translation>No users yet. Press &quot;New&quot; to add one.</translation>
+    </message>
+    <message>
+        <source>默认用户将作为厂商公开登录时默认展示的用户。</source>
+        <translation>The default user is shown first when the company is signed in publicly.</translation>
+    </message>
+    <message>
+        <source>默认访问用户</source>
+        <translation>Default user</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>Ready to use</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>该字体尚未下载！</source>
+        <translation>This font has not been downloaded yet.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2470,6 +2470,92 @@
         <source>加热储存</source>
         <translation>加熱儲存</translation>
     </message>
+    <message>
+        <source>删除用户</source>
+        <translation>刪除用戶</translation>
+    </message>
+    <message>
+        <source>删除该用户</source>
+        <translation>刪除該用戶</translation>
+    </message>
+    <message>
+        <source>刷新中......</source>
+        <translation>刷新中......</translation>
+    </message>
+    <message>
+        <source>刷新用户列表</source>
+        <translation>刷新用戶列表</translation>
+    </message>
+    <message>
+        <source>拥有管理密码</source>
+        <translation>擁有管理密碼</translation>
+    </message>
+    <message>
+        <source>未填写用户电话</source>
+        <translation>未填寫用戶電話</translation>
+    </message>
+    <message>
+        <source>此功能需要厂商开启公开访问后才能使用。
+开启后，此用户将出现在厂商的公开用户列表中，如不需要公开此用户的信息，可以关闭该选项。</source>
+        <translation>此功能需要廠商開啟公開訪問後才能使用。
+開啟後，此用戶將出現在廠商的公開用戶列表中，如不需要公開此用戶的信息，可以關閉該選項。</translation>
+    </message>
+    <message>
+        <source>用户密码</source>
+        <translation>用戶密碼</translation>
+    </message>
+    <message>
+        <source>用户电话可用于登录。</source>
+        <translation>用戶電話可用於登錄。</translation>
+    </message>
+    <message>
+        <source>用户组中的管理者，用管理密码登录，可以进行标签模板上传和删除等管理工作。</source>
+        <translation>用戶組中的管理者，用管理密碼登錄，可以進行標籤模板上傳和刪除等管理工作。</translation>
+    </message>
+    <message>
+        <source>用户详情</source>
+        <translation>用戶詳情</translation>
+    </message>
+    <message>
+        <source>至少选择一位用户</source>
+        <translation>至少選擇一位用戶</translation>
+    </message>
+    <message>
+        <source>请确认是否删除？此操作不可恢复！</source>
+        <translation>請確認是否刪除？此操作不可恢復！</translation>
+    </message>
+    <message>
+        <source>还没有用户，点击“新建”添加用户。</source>
+        <translation>還沒有用戶，點擊「新建」添加用戶。</translation>
+    </message>
+    <message>
+        <source>默认用户将作为厂商公开登录时默认展示的用户。</source>
+        <translation>默認用戶將作為廠商公開登錄時默認展示的用戶。</translation>
+    </message>
+    <message>
+        <source>默认访问用户</source>
+        <translation>默認訪問用戶</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>可以使用</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>该字体尚未下载！</source>
+        <translation>該字體尚未下載！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

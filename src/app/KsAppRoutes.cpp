@@ -1,8 +1,13 @@
 #include "app/KsAppRoutes.h"
 
+#include "base/ui/QxMainWindow.h"
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "library/screens/KsAccountViewController.h"
+#include "library/screens/KsCreateUserViewController.h"
+#include "library/screens/KsFontViewController.h"
+#include "library/screens/KsLogoViewController.h"
+#include "library/screens/KsUserViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "library/services/KsOpenURLHelper.h"
@@ -25,6 +30,8 @@ const QHash<QString, ScreenMaker> &screenMakers()
     static const QHash<QString, ScreenMaker> makers {
         { u"KsPrinterViewController"_s, []() -> QxBaseViewController * { return new KsPrinterViewController; } },
         { u"KsAccountViewController"_s, []() -> QxBaseViewController * { return new KsAccountViewController; } },
+        { u"KsFontViewController"_s, []() -> QxBaseViewController * { return new KsFontViewController; } },
+        { u"KsLogoViewController"_s, []() -> QxBaseViewController * { return new KsLogoViewController; } },
     };
     return makers;
 }
@@ -44,6 +51,24 @@ void KsAppRoutes::installBuiltWays()
         const ScreenMaker make = screenMakers().value(identifier);
         return make ? make() : nullptr;
     };
+    KsAccountViewController::setUserScreenFactory([](const QString &identifier) -> QxBaseViewController * {
+        if (identifier == "KsCreateUserViewController"_L1)
+            return new KsCreateUserViewController;
+        if (identifier == "KsUserViewController"_L1)
+            return new KsUserViewController;
+        return nullptr;
+    });
+    // An upload for chosen users: the user list in pick mode on the screen in view.
+    KsLabelHelper::setSelectUsersHandler([](std::function<void(const QStringList &userIds)> didSelect) {
+        QxMainWindow *window = QxMainWindow::mainWindow();
+        QxBaseViewController *top = window ? window->visibleViewController() : nullptr;
+        if (!top)
+            return;
+        auto *users = new KsUserViewController;
+        users->setMode(KsUserViewController::kPickMode);
+        users->didSelectedUsersHandler(std::move(didSelect));
+        top->pushViewController(users);
+    });
     routes.showPrintLabel
         = [](QxBaseViewController *screen, const std::shared_ptr<KsLabel> &label, bool needSaveSetting) {
               KsPrintLabelHelper::showInViewController(screen, label.get(), needSaveSetting);

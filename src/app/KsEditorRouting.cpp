@@ -6,6 +6,7 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "library/screens/KsLogoViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "services/KsConfigHelper.h"
@@ -88,6 +89,12 @@ void installEditorWays()
             for (const KsLabelHelper::Label &label : KsLabelHelper::localLabels())
                 names.append(label->labelName());
             return names;
+        };
+    if (!ways.chooseLogo)
+        ways.chooseLogo = [](QxBaseViewController *screen, KsLogoViewController::LogoBlock didSelectedLogo) {
+            auto *logos = new KsLogoViewController;
+            logos->didSelectedLogoHandler(std::move(didSelectedLogo));
+            screen->pushViewController(logos);
         };
     if (!ways.sharedLabel)
         ways.sharedLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::sharedLabel(label); };

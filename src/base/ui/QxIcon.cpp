@@ -93,6 +93,7 @@ const ImageName imageNames[] = {
     { "expend"_L1, "chevron-down"_L1 },
     { "tool_delete"_L1, "trash-2"_L1 },
     { "tool_rotate"_L1, "rotate-cw"_L1 },
+    { "refresh"_L1, "rotate-cw"_L1 },
     { "tool_move"_L1, "move"_L1 },
     { "tool_print"_L1, "printer"_L1 },
     { "tool_object_p"_L1, "sliders-horizontal"_L1 },

@@ -25,6 +25,8 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditorRoutes.h"
 #include "editor/screen/KsEditorRules.h"
+#include "library/screens/KsFontViewController.h"
+#include "library/screens/KsLogoViewController.h"
 #include "services/KsConfigHelper.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -1049,4 +1051,23 @@ void KsEditLabelViewController::bindBackground(const QImage &image, const QStrin
         label->editLabelWithValue(name, u"background"_s);
         QxProgress::dismiss();
     });
+}
+
+void KsEditLabelViewController::chooseFont(FontHandler didSelectedFont)
+{
+    auto *fonts = new KsFontViewController;
+    fonts->didSelectedFontHandler(std::move(didSelectedFont));
+    pushViewController(fonts);
+}
+
+void KsEditLabelViewController::chooseLogo(LogoHandler didSelectedLogo)
+{
+    auto *logos = new KsLogoViewController;
+    // The property panel replaces a logo's picture in place, so where it is stacked does not matter there.
+    logos->didSelectedLogoHandler([didSelectedLogo = std::move(didSelectedLogo)](
+                                      const QImage &image, const QString &fileName, bool, double size) {
+        if (didSelectedLogo)
+            didSelectedLogo(image, fileName, size);
+    });
+    pushViewController(logos);
 }

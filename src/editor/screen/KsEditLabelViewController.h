@@ -2,6 +2,7 @@
 
 #include "base/ui/KsBaseViewController.h"
 #include "editor/panel/KsEditLabelPropertyHost.h"
+#include "editor/panel/KsElementChoosers.h"
 #include "editor/screen/KsToolFunction.h"
 
 #include <QImage>
@@ -28,7 +29,7 @@ class QxTween;
 // main screen makes one, gives it a label (a file or a new label) and pushes it; the screen owns the label
 // it edits and shares it with its canvas. Every change of the label reaches it through the label's change
 // handler, which refreshes the tool bar, the title and the property panel.
-class KsEditLabelViewController : public KsBaseViewController, public KsEditLabelPropertyHost
+class KsEditLabelViewController : public KsBaseViewController, public KsEditLabelPropertyHost, public KsElementChoosers
 {
     Q_OBJECT
 
@@ -121,6 +122,10 @@ public:
     void didEditContentDataColumn() override;
     void didEditLabelTypeDataFile() override;
     bool hasLocalLabelWithLabelName(const QString &labelName) override;
+
+    // KsElementChoosers: the library's font list and logo library, pushed on this screen's stack.
+    void chooseFont(FontHandler didSelectedFont) override;
+    void chooseLogo(LogoHandler didSelectedLogo) override;
     QWidget *hostWidget() override { return this; }
 
     bool showCustomBackButton() const override { return false; }

@@ -53,6 +53,17 @@ void run(const KsUserHelper::Block &block)
         block();
 }
 
+void run(const KsUserHelper::OutcomeBlock &block, bool succeeded)
+{
+    if (block)
+        block(succeeded);
+}
+
+KsUserHelper::OutcomeBlock ignoringOutcome(KsUserHelper::Block completion)
+{
+    return [completion = std::move(completion)](bool) { run(completion); };
+}
+
 // A success whose result is no login information is a reply that cannot be read.
 int checkedStatus(int statusCode, const QVariant &result)
 {
@@ -184,6 +195,12 @@ void KsUserHelper::createUserWithUsername(const QString &username, const QString
 void KsUserHelper::modifyUserForId(
     const QString &userId, const QString &username, const QString &userPhone, Block completion)
 {
+    modifyUserForId(userId, username, userPhone, ignoringOutcome(std::move(completion)));
+}
+
+void KsUserHelper::modifyUserForId(
+    const QString &userId, const QString &username, const QString &userPhone, OutcomeBlock completion)
+{
     if (!Qx::isUsername(username))
         return;
     QxProgress::showLoad();
@@ -195,12 +212,12 @@ void KsUserHelper::modifyUserForId(
             toast(errorText(statusCode,
                 { { 20, text(u"MyError20"_s) }, { 10, text(u"MyError10"_s) }, { 30, text(u"MyError30"_s) } },
                 text(u"修改用户信息失败！"_s)));
-            return run(completion);
+            return run(completion, false);
         }
         storeLoginInfo(userId, result);
         KsNotificationHelper::sendRefreshUserNotification();
         QxProgress::dismiss();
-        run(completion);
+        run(completion, true);
     });
 }
 
@@ -235,18 +252,24 @@ void KsUserHelper::modifyUserForId(const QString &userId, FactoryFlags flags, Bl
 
 void KsUserHelper::modifyUserForId(const QString &userId, UserFlags flags, Block completion)
 {
+    modifyUserForId(userId, flags, ignoringOutcome(std::move(completion)));
+}
+
+void KsUserHelper::modifyUserForId(const QString &userId, UserFlags flags, OutcomeBlock completion)
+{
     const QVariantMap body { { u"addUserFlag"_s, flags.addUserFlag }, { u"delUserFlag"_s, flags.delUserFlag } };
     put(userId, body, [userId, flags, completion = std::move(completion)](int statusCode, const QVariant &result) {
         statusCode = checkedStatus(statusCode, result);
         if (statusCode != 0) {
             toast(errorText(statusCode, { { 20, text(u"MyError20"_s) } }, text(u"修改用户信息失败！"_s)));
-            return run(completion);
+            return run(completion, false);
         }
         storeLoginInfo(userId, result);
-        // Without open access the user can no longer be the company's default user.
+        // Without open access the user can no longer be the company's default user. The flag is taken
+        // whatever becomes of that.
         if (userId == KsConfigHelper::defaultUserId() && flags.delUserFlag == 0)
-            return modifyUserForId(userId, u""_s, completion);
-        run(completion);
+            return modifyUserForId(userId, u""_s, Block([completion] { run(completion, true); }));
+        run(completion, true);
     });
 }
 

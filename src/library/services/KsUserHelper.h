@@ -18,6 +18,8 @@ public:
     using CreatedBlock = std::function<void(const QString &userId)>;
     // The account's login information after the change; null after an error.
     using PasswordBlock = std::function<void(const QVariant &result)>;
+    // Whether the server took the change, so that a screen updates what it shows on success only.
+    using OutcomeBlock = std::function<void(bool succeeded)>;
 
     // Bits to set and to clear.
     struct FactoryFlags
@@ -46,11 +48,14 @@ public:
     // An empty name or phone leaves that field as it is on the server.
     static void modifyUserForId(
         const QString &userId, const QString &username, const QString &userPhone, Block completion);
+    static void modifyUserForId(
+        const QString &userId, const QString &username, const QString &userPhone, OutcomeBlock completion);
     static void modifyUserForId(const QString &userId, int passwordType, const QString &oldPassword,
         const QString &newPassword, PasswordBlock completion);
     static void modifyUserForId(const QString &userId, FactoryFlags flags, Block completion);
     // Switching open access off for the company's default user also clears the default user.
     static void modifyUserForId(const QString &userId, UserFlags flags, Block completion);
+    static void modifyUserForId(const QString &userId, UserFlags flags, OutcomeBlock completion);
     // An empty id clears the company's default user.
     static void modifyUserForId(const QString &userId, const QString &defaultUserId, Block completion);
     // Deleting the signed-in account signs in again as the company.

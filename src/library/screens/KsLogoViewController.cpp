@@ -1,0 +1,239 @@
+#include "library/screens/KsLogoViewController.h"
+
+#include "base/foundation/FilePath.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/ui/QxNavigationItem.h"
+#include "library/screens/KsLogoTableViewCell.h"
+#include "library/services/KsLogoHelper.h"
+#include "services/KsBaseHelper.h"
+#include "services/KsConfigHelper.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QListView>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString text(const QString &key)
+{
+    return QxLanguage::stringForKey(key, u"KsCommon"_s);
+}
+
+const QString separator = u"*****"_s;
+
+QString &chosenPath()
+{
+    static QString path;
+    return path;
+}
+
+QStringList catalogueKeys()
+{
+    QStringList keys;
+    for (const QVariant &entry : KsConfigHelper::logoArray()) {
+        const QVariantMap map = entry.toMap();
+        if (!map.isEmpty())
+            keys.append(map.firstKey());
+    }
+    return keys;
+}
+
+// Never split with a pattern: names may hold "*****" only as the separator, and it is taken as a text.
+QStringList parts(const QString &key)
+{
+    return key.split(separator);
+}
+
+} // namespace
+
+KsLogoViewController::KsLogoViewController(QWidget *parent)
+    : KsBaseViewController(parent)
+    , groupView(new QTreeView(this))
+    , logoView(new QListView(this))
+    , groupModel(new QStandardItemModel(this))
+    , logoModel(new QStandardItemModel(this))
+{
+    setObjectName(u"logoScreen"_s);
+    groupView->setObjectName(u"tableViewGroup"_s);
+    groupView->setAccessibleName(text(u"Logo列表"_s));
+    groupView->setHeaderHidden(true);
+    groupView->setModel(groupModel);
+    groupView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    logoView->setObjectName(u"tableViewLogo"_s);
+    logoView->setAccessibleName(text(u"Logo列表"_s));
+    logoView->setModel(logoModel);
+    logoView->setItemDelegate(new KsLogoTableViewCell(logoView));
+    logoView->setUniformItemSizes(true);
+    logoView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(groupView, 2);
+    layout->addWidget(logoView, 3);
+    connect(groupView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (index.parent().isValid())
+            didSelectSubgroup(index.parent().row(), index.row());
+    });
+    connect(groupView, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        if (!index.parent().isValid() && index.row() < groups.size())
+            groups[index.row()].isExpend = true;
+    });
+    connect(groupView, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
+        if (!index.parent().isValid() && index.row() < groups.size())
+            groups[index.row()].isExpend = false;
+    });
+    connect(logoView, &QListView::clicked, this, [this](const QModelIndex &index) { didSelectLogo(index.row()); });
+}
+
+KsLogoViewController::~KsLogoViewController() = default;
+
+QString KsLogoViewController::selectedPath()
+{
+    return chosenPath();
+}
+
+void KsLogoViewController::viewDidLoad()
+{
+    KsBaseViewController::viewDidLoad();
+    navigationItem()->setTitle(text(u"Logo列表"_s));
+    loadData();
+}
+
+void KsLogoViewController::clean()
+{
+    KsBaseViewController::clean();
+    didSelectedLogoBlock = nullptr;
+    groups.clear();
+    shownLogos.clear();
+}
+
+void KsLogoViewController::loadData()
+{
+    loadLogo();
+    showGroups();
+    showLogos();
+    KsLogoHelper::loadLogos([self = QPointer(this)] {
+        if (!self || KsConfigHelper::logoArray().isEmpty())
+            return;
+        self->loadLogo();
+        self->showGroups();
+        self->showLogos();
+    });
+}
+
+void KsLogoViewController::loadLogo()
+{
+    QStringList names;
+    for (const QString &key : catalogueKeys()) {
+        const QStringList split = parts(key);
+        if (split.size() >= 2 && !names.contains(split.first()))
+            names.append(split.first());
+    }
+    if (chosenPath().isEmpty() && !names.isEmpty())
+        chosenPath() = names.first();
+    groups.clear();
+    loadChildrenFromGroupArray(names, QString(), groups);
+    shownLogos.clear();
+    for (const Node &group : groups) {
+        for (const Node &subgroup : group.children) {
+            if (group.root + u'/' + subgroup.root == chosenPath())
+                shownLogos = subgroup.logos;
+        }
+    }
+}
+
+void KsLogoViewController::loadChildrenFromGroupArray(
+    const QStringList &names, const QString &parent, QList<Node> &target)
+{
+    for (const QString &name : names) {
+        const QStringList split = name.split(u'/');
+        if (split.size() == 1 && !name.isEmpty()) {
+            Node subgroup { name, {}, {}, false };
+            for (const QString &key : catalogueKeys()) {
+                const QStringList keyParts = parts(key);
+                if (keyParts.size() >= 3 && keyParts.at(0) == parent + u'/' + name)
+                    subgroup.logos.append(keyParts.at(1) + separator + keyParts.at(2));
+            }
+            target.append(subgroup);
+            continue;
+        }
+        if (split.size() < 2)
+            continue;
+        const QString head = split.first();
+        const QStringList rest = split.mid(1);
+        auto existing
+            = std::find_if(target.begin(), target.end(), [&head](const Node &node) { return node.root == head; });
+        if (existing != target.end()) {
+            loadChildrenFromGroupArray(rest, head, existing->children);
+            continue;
+        }
+        Node group { head, {}, {}, chosenPath().section(u'/', 0, 0) == head };
+        loadChildrenFromGroupArray(rest, head, group.children);
+        target.append(group);
+    }
+}
+
+void KsLogoViewController::showGroups()
+{
+    groupModel->clear();
+    for (const Node &group : groups) {
+        auto *section = new QStandardItem(text(group.root));
+        section->setSelectable(false);
+        for (const Node &subgroup : group.children) {
+            auto *row = new QStandardItem(u"  %1 (%2)"_s.arg(text(subgroup.root)).arg(subgroup.logos.size()));
+            if (group.root + u'/' + subgroup.root == chosenPath()) {
+                row->setBackground(KsBaseHelper::myBaseColor());
+                row->setForeground(Qt::white);
+            }
+            section->appendRow(row);
+        }
+        groupModel->appendRow(section);
+    }
+    for (int section = 0; section < groups.size(); ++section)
+        groupView->setExpanded(groupModel->index(section, 0), groups.at(section).isExpend);
+}
+
+void KsLogoViewController::showLogos()
+{
+    logoModel->clear();
+    for (const QString &logo : shownLogos) {
+        auto *row = new QStandardItem;
+        row->setData(logo.section(separator, 0, 0), Qt::UserRole);
+        row->setData(logo.section(separator, 0, 0), Qt::AccessibleTextRole);
+        logoModel->appendRow(row);
+    }
+    logoView->scrollToTop();
+}
+
+void KsLogoViewController::didSelectSubgroup(int section, int row)
+{
+    if (section >= groups.size() || row >= groups.at(section).children.size())
+        return;
+    const Node &group = groups.at(section);
+    chosenPath() = group.root + u'/' + group.children.at(row).root;
+    shownLogos = group.children.at(row).logos;
+    showGroups();
+    showLogos();
+}
+
+void KsLogoViewController::didSelectLogo(int row)
+{
+    logoView->clearSelection();
+    if (!didSelectedLogoBlock || row < 0 || row >= shownLogos.size())
+        return;
+    const QStringList split = parts(shownLogos.at(row));
+    const QString fileName = KsLogoHelper::logoFileName(split.value(0));
+    const QString path = Qx::fullDocumentPath(u"Logo/"_s + fileName);
+    const QImage image = QImageReader(path).read();
+    const QFileInfo file(path);
+    const double size = file.isFile() ? double(file.size()) : 0.0;
+    const LogoBlock block = std::exchange(didSelectedLogoBlock, nullptr);
+    block(image, fileName, (split.value(1).toLongLong() & 1) != 0, size);
+    pop();
+}

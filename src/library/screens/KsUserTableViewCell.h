@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/KsUser.h"
+
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// How one user of the company is drawn in a list: the name and, beneath it, the phone (or a note that there
+// is none) at the left; whether the user has a manage password and how the company's open access treats the
+// user at the right, in the app's base colour; a pick mark at the left while users are picked, a chevron at
+// the right otherwise. Reads the rows of KsUserListModel. Owned by the list it draws.
+class KsUserTableViewCell : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr int rowHeight = 64;
+
+    explicit KsUserTableViewCell(QAbstractItemView *view);
+
+    // The phone line, and the right-hand note (empty when there is nothing to say).
+    static QString phoneText(const KsUser &user);
+    static QString managerText(const KsUser &user);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
