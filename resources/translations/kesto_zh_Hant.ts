@@ -8,6 +8,50 @@
         <translation>已經將Excel檔案複製到本機Data目錄下</translation>
     </message>
     <message>
+        <source>数据文件列表</source>
+        <translation>數據文件列表</translation>
+    </message>
+    <message>
+        <source>删除数据文件</source>
+        <translation>刪除數據文件</translation>
+    </message>
+    <message>
+        <source>请确认是否删除？此操作不可恢复！</source>
+        <translation>請確認是否刪除？此操作不可恢復！</translation>
+    </message>
+    <message>
+        <source>删除数据文件成功！</source>
+        <translation>刪除數據文件成功！</translation>
+    </message>
+    <message>
+        <source>删除数据文件失败！</source>
+        <translation>刪除數據文件失敗！</translation>
+    </message>
+    <message>
+        <source>该文件正在使用中！</source>
+        <translation>該文件正在使用中！</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>（使用中）</source>
+        <translation>（使用中）</translation>
+    </message>
+    <message>
+        <source>数据预览</source>
+        <translation>數據預覽</translation>
+    </message>
+    <message>
+        <source>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>還沒有數據文件。把 xls、xlsx 或 csv 文件拖到視窗上，或按 Ctrl+O 打開。</translation>
+    </message>
+    <message>
+        <source>无法预览此文件</source>
+        <translation>無法預覽此文件</translation>
+    </message>
+    <message>
         <source>已经将字体文件复制到本地Font目录下</source>
         <translation>已經將字型檔案複製到本機Font目錄下</translation>
     </message>

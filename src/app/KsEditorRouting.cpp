@@ -6,6 +6,7 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "library/screens/KsDataViewController.h"
 #include "library/services/KsLabelHelper.h"
 
 #include <QPointer>
@@ -89,6 +90,14 @@ void installEditorWays()
         };
     if (!ways.sharedLabel)
         ways.sharedLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::sharedLabel(label); };
+    if (!ways.chooseDataFile)
+        ways.chooseDataFile = [](QxBaseViewController *screen, const QString &current,
+                                  std::function<void(const QString &file)> chosen) {
+            auto *list = new KsDataViewController;
+            list->setCurrentDataFile(current);
+            list->didSelectedDataFileHandler(std::move(chosen));
+            screen->pushViewController(list);
+        };
     if (!ways.showReviceDataFile)
         ways.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
             if (const auto &show = KsAppRoutes::shared().showReviceDataFile)

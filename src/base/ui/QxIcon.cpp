@@ -118,6 +118,12 @@ const ImageName imageNames[] = {
     { "action_SaveOther"_L1, "save"_L1 },
     { "shared"_L1, "share-2"_L1 },
     { "action_Upload"_L1, "upload"_L1 },
+    { "xls"_L1, "file-spreadsheet"_L1 },
+    { "xlsx"_L1, "file-spreadsheet"_L1 },
+    { "csv"_L1, "file-text"_L1 },
+    { "XLS"_L1, "file-spreadsheet"_L1 },
+    { "XLSX"_L1, "file-spreadsheet"_L1 },
+    { "CSV"_L1, "file-text"_L1 },
 };
 
 QString fileOf(const QString &name)
