@@ -1907,7 +1907,7 @@ A positive step counts up, a negative one counts down.</translation>
     <message>
         <source>当前正在同步云目录标签
 请稍后</source>
-        <translation>The cloud labels are being synchronised.
+        <translation>The cloud labels are being synced.
 Please wait.</translation>
     </message>
     <message>
@@ -2121,6 +2121,106 @@ The update file does not match this printer model.</translation>
     <message>
         <source>未明</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>Could not read the cloud catalogue.</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>Could not fetch the label file.</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>%d new labels synced</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>%d labels synced
+%d to go</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>Could not change the default label.</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>Could not change the favourite labels.</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>Choose the printer models first.</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>Sign in to the cloud first.</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>Choose the users to upload to.</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>Upload label</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>Upload the chosen label for </translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>the chosen users</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>yourself</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>Uploading the label template…</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>The label template was uploaded.</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>Could not upload the label template.</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>Choose a label template to upload.</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>Choose the users to upload to.</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>Choose a label template to delete.</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>Could not delete the label template.</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>Delete cloud label</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>This deletes the label on the server. Delete it? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
+Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
     </message>
 </context>
 <context>

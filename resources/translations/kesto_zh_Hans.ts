@@ -2122,6 +2122,106 @@
         <source>未明</source>
         <translation>未明</translation>
     </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>获取云目录版本失败！</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>获取标签文件失败！</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>成功同步到 %d 张新标签</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>已同步到 %d 张标签
+还剩 %d 张</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>修改默认标签失败！</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>修改常用标签失败！</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>未选择要匹配的打印机型号！</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>尚未登录云目录，请先登录！</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>请选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>上传标签</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>是否将选择的标签上传给</translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>指定用户</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>自己</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>正在上传标签模板……</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>上传标签模板成功！</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>上传标签模板失败！</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>未选择要上传的标签模板！</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>未选择要上传给哪些用户！</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>未选择要删除的标签模板！</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>删除标签模板失败！</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>删除云目录标签</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

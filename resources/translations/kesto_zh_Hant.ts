@@ -1908,7 +1908,7 @@
         <source>当前正在同步云目录标签
 请稍后</source>
         <translation>目前正在同步雲端目錄標籤
-請稍後</translation>
+請稍候</translation>
     </message>
     <message>
         <source>用户名称不得为空！</source>
@@ -2121,6 +2121,106 @@
     <message>
         <source>未明</source>
         <translation>未明</translation>
+    </message>
+    <message>
+        <source>获取云目录版本失败！</source>
+        <translation>取得雲端目錄版本失敗！</translation>
+    </message>
+    <message>
+        <source>获取标签文件失败！</source>
+        <translation>取得標籤檔案失敗！</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新标签</source>
+        <translation>成功同步 %d 張新標籤</translation>
+    </message>
+    <message>
+        <source>已同步到 %d 张标签
+还剩 %d 张</source>
+        <translation>已同步 %d 張標籤
+還剩 %d 張</translation>
+    </message>
+    <message>
+        <source>修改默认标签失败！</source>
+        <translation>修改預設標籤失敗！</translation>
+    </message>
+    <message>
+        <source>修改常用标签失败！</source>
+        <translation>修改常用標籤失敗！</translation>
+    </message>
+    <message>
+        <source>未选择要匹配的打印机型号！</source>
+        <translation>未選擇要匹配的印表機型號！</translation>
+    </message>
+    <message>
+        <source>尚未登录云目录，请先登录！</source>
+        <translation>尚未登入雲端目錄，請先登入！</translation>
+    </message>
+    <message>
+        <source>请选择要上传给哪些用户！</source>
+        <translation>請選擇要上傳給哪些使用者！</translation>
+    </message>
+    <message>
+        <source>上传标签</source>
+        <translation>上傳標籤</translation>
+    </message>
+    <message>
+        <source>是否将选择的标签上传给</source>
+        <translation>是否將選擇的標籤上傳給</translation>
+    </message>
+    <message>
+        <source>指定用户</source>
+        <translation>指定使用者</translation>
+    </message>
+    <message>
+        <source>自己</source>
+        <translation>自己</translation>
+    </message>
+    <message>
+        <source>正在上传标签模板……</source>
+        <translation>正在上傳標籤範本……</translation>
+    </message>
+    <message>
+        <source>上传标签模板成功！</source>
+        <translation>上傳標籤範本成功！</translation>
+    </message>
+    <message>
+        <source>上传标签模板失败！</source>
+        <translation>上傳標籤範本失敗！</translation>
+    </message>
+    <message>
+        <source>未选择要上传的标签模板！</source>
+        <translation>未選擇要上傳的標籤範本！</translation>
+    </message>
+    <message>
+        <source>未选择要上传给哪些用户！</source>
+        <translation>未選擇要上傳給哪些使用者！</translation>
+    </message>
+    <message>
+        <source>未选择要删除的标签模板！</source>
+        <translation>未選擇要刪除的標籤範本！</translation>
+    </message>
+    <message>
+        <source>删除标签模板失败！</source>
+        <translation>刪除標籤範本失敗！</translation>
+    </message>
+    <message>
+        <source>删除云目录标签</source>
+        <translation>刪除雲端目錄標籤</translation>
+    </message>
+    <message>
+        <source>这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！</source>
+        <translation>這將會刪除伺服器上的標籤，請確認是否刪除？此操作不可復原！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
+请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</source>
+        <translation>下載的標籤中，使用了本機目錄下不存在的字型，導致「紅色標記」的文字不能正常顯示。
+請前往「主介面－設定－字型管理」進行下載，或詢問標籤製作者。</translation>
     </message>
 </context>
 <context>

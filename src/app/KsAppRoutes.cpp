@@ -62,6 +62,12 @@ void KsAppRoutes::installBuiltWays()
         KsLabelHelper::selectLabelWithFileName(fileName, false, std::move(completion));
     };
     routes.needEditLabel = [] { return KsLabelHelper::needEditLabel(); };
+    routes.loadLabelsWithPrinterModel
+        = [](const QString &model) { KsLabelHelper::loadLabelsWithPrinterModel(model, {}); };
+    KsPrintLabelHelper::setMarkPrintLabelHandler([](KsLabel *label, int pages) {
+        if (label)
+            KsLabelHelper::markPrintedPages(*label, pages);
+    });
     routes.beginHandleRecivedURL = [] { KsOpenURLHelper::beginHandleRecivedURL(); };
     routes.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
         KsOpenURLHelper::showReviceDataFileInViewController(screen, hasLabel, std::move(didBind));

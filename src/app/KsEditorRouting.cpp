@@ -8,6 +8,8 @@
 #include "editor/screen/KsEditorRoutes.h"
 #include "library/screens/KsDataViewController.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
+#include "services/KsConfigHelper.h"
 
 #include <QPointer>
 
@@ -90,6 +92,13 @@ void installEditorWays()
         };
     if (!ways.sharedLabel)
         ways.sharedLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::sharedLabel(label); };
+    if (!ways.uploadLabel)
+        ways.uploadLabel = [](const std::shared_ptr<KsLabel> &label) { KsLabelHelper::uploadLabel(label); };
+    if (!ways.canUpload)
+        ways.canUpload = [] {
+            const qint64 kind = KsConfigHelper::loginType();
+            return KsLoginHelper::hasLogined() && kind >= 1 && kind <= 3;
+        };
     if (!ways.chooseDataFile)
         ways.chooseDataFile = [](QxBaseViewController *screen, const QString &current,
                                   std::function<void(const QString &file)> chosen) {

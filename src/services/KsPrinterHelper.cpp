@@ -35,13 +35,6 @@ public:
     QColor tint() const override { return KsBaseHelper::myBaseColor(); }
 };
 
-// A helper that holds or is getting a printer; a disconnect asked of an idle one would only be queued behind
-// whatever connection starts next, and end that.
-bool isInUse(const QxBasePrinterHelper &helper)
-{
-    return helper.currentConnectingPrinter() || helper.connectionState() != QxBasePrinterHelper::ConnectionState::Idle;
-}
-
 bool &initialised()
 {
     static bool done = false;
@@ -89,20 +82,16 @@ void KsPrinterHelper::handleDidConnectedPrinterNotification(const QVariant &prin
     const std::optional<QxPrinter> connected = isWiFi ? currentConnectingWiFiPrinter() : currentConnectingBLEPrinter();
     if (!connected)
         return;
+    // The other transport's disconnect, idle or not, also makes its helper forget its last printer, which would
+    // otherwise connect by itself when it next shows up and take the place of the one just chosen.
     if (isWiFi) {
         KsConfigHelper::setLastConnectedPrinterName(connected->name());
         KsConfigHelper::addConnectedWiFiPrinter(*connected);
-        if (isInUse(blePrinterHelper()))
-            disconnectBLEPrinter();
-        else
-            KsConfigHelper::setLastConnectedPrinterUUID(std::nullopt);
+        disconnectBLEPrinter();
     } else {
         KsConfigHelper::setLastConnectedPrinterUUID(connected->UUID());
         KsConfigHelper::addConnectedBLEPrinter(*connected);
-        if (isInUse(wifiPrinterHelper()))
-            disconnectWiFiPrinter();
-        else
-            KsConfigHelper::setLastConnectedPrinterName(std::nullopt);
+        disconnectWiFiPrinter();
     }
     if (checkUpgrade())
         checkUpgrade()();

@@ -23,8 +23,8 @@ public:
     static void disconnectBLEPrinter();
     static void disconnectWiFiPrinter();
 
-    // A printer connected: remember it, end the other transport's link, run the check after a connection,
-    // ready the link for a job.
+    // A printer connected: remember it, end the other transport's link and forget its printer, run the check
+    // after a connection, ready the link for a job.
     static void handleDidConnectedPrinterNotification(const QVariant &printer);
     // Run after every connection, before the link is readied for a job: the firmware update's check whether
     // the printer came back from an update. Installed by the app at start-up.

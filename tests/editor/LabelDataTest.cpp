@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QListView>
+#include <QTemporaryDir>
 
 // QtTest declares its key events only where these say that the modules are linked.
 #define QT_GUI_LIB
@@ -118,7 +119,8 @@ TEST_F(LabelData, ClearingTheDataUnbindsInOneStep)
 TEST_F(LabelData, AChosenPictureBecomesTheBackgroundOnceItIsStored)
 {
     show();
-    const QString picked = QDir::temp().filePath(u"kesto-background.png"_s);
+    const QTemporaryDir folder;
+    const QString picked = folder.filePath(u"background.png"_s);
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picked));

@@ -19,6 +19,7 @@
 #include "support/KsChildProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -109,8 +110,7 @@ TEST_F(AppJourney, ThePrintFromTheMainScreenScansAsTheRows)
 
 // A restart is a new process: the second start runs in a child, with this start's stored state, while the
 // printer (on a thread of its own, since this process waits for the child) stays where it was.
-// Off until it passes: the second start has the printer's name stored but does not connect it within 15 s.
-TEST_F(AppJourney, DISABLED_AfterARestartTheLastPrinterConnectsByItself)
+TEST_F(AppJourney, AfterARestartTheLastPrinterConnectsByItself)
 {
     KsSimThread threaded;
     threaded.run([this](KsPrinterSimulator &simulator) {
@@ -125,22 +125,25 @@ TEST_F(AppJourney, DISABLED_AfterARestartTheLastPrinterConnectsByItself)
     qputenv("KESTO_JOURNEY_HOME", KsTest::appHome().toUtf8());
     qputenv("KESTO_JOURNEY_PORT", QByteArray::number(discoveryPort));
     const KsTest::ChildRun second = KsTest::runProgram(u"kesto_journeys"_s,
-        { u"--gtest_filter=AppJourney.DISABLED_TheSecondStartConnectsTheLastPrinter"_s,
-            u"--gtest_also_run_disabled_tests"_s },
-        KsTest::appHome());
-    EXPECT_EQ(second.exitCode, 0) << second.output.right(3000).toStdString();
+        { u"--gtest_filter=AppJourney.TheSecondStartConnectsTheLastPrinter"_s }, KsTest::appHome());
+    EXPECT_EQ(second.exitCode, 0) << second.output.right(3000).toStdString() << second.errors.right(6000).toStdString();
     EXPECT_TRUE(second.output.contains("[  PASSED  ] 1 test")) << second.output.right(3000).toStdString();
 }
 
 // The second start of the journey above, run by it in a process of its own.
-TEST_F(AppJourney, DISABLED_TheSecondStartConnectsTheLastPrinter)
+TEST_F(AppJourney, TheSecondStartConnectsTheLastPrinter)
 {
     const QString first = qEnvironmentVariable("KESTO_JOURNEY_HOME");
     if (first.isEmpty())
         GTEST_SKIP() << "the second start of AfterARestartTheLastPrinterConnectsByItself";
     for (const QString &file : { u"settings.ini"_s, u"defaults.ini"_s, u"Documents/config.plist"_s }) {
-        QFile::remove(QDir(KsTest::appHome()).filePath(file));
-        QFile::copy(QDir(first).filePath(file), QDir(KsTest::appHome()).filePath(file));
+        const QString from = QDir(first).filePath(file);
+        const QString to = QDir(KsTest::appHome()).filePath(file);
+        ASSERT_TRUE(QFile::exists(from)) << "the first start stored " << file.toStdString();
+        // This start's home is new: its folders are made as the files arrive.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << file.toStdString();
     }
     QxSettings::reload();
     discoveryPort = quint16(qEnvironmentVariableIntValue("KESTO_JOURNEY_PORT"));

@@ -52,8 +52,14 @@ void syncRuns(KsCloudSim &sim)
     Q_UNUSED(sim);
     CloudCatalogueStandIn::setSyncing(true);
 #else
+    // A sync needs a stored login and an account folder; it goes on after they are cleared again.
     sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
+    KsConfigHelper::setLoginId(u"syncing"_s);
+    KsConfigHelper::setFactoryId(u"F1"_s);
     KsLabelHelper::loadCloudLabels({});
+    KsConfigHelper::setLoginId(QString());
+    KsConfigHelper::setFactoryId(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
 #endif
     ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,37 @@ TEST_F(PrinterHelper, APrinterOnTheOtherTransportEndsTheFirstLinkAndIsTheOnlyOne
     // The user's own disconnect forgets the printer; the last one seen stays the resolution labels use.
     KsPrinterHelper::disconnectWiFiPrinter();
     EXPECT_TRUE(KsConfigHelper::lastConnectedPrinterName().isEmpty());
+}
+
+// The printer used yesterday is on Wi-Fi, and today the user picks a Bluetooth printer before the Wi-Fi one is
+// switched on. Once it answers, it is not connected by itself in place of the user's choice.
+TEST_F(PrinterHelper, APrinterChosenOnOneTransportIsNotReplacedByTheLastOneOfTheOther)
+{
+    blePrinter.emplace(KsSimPrinterConfig {});
+    bool started = false;
+    blePrinter->run([&](KsPrinterSimulator &sim) { started = sim.startBlueZ(bus.address()); });
+    ASSERT_TRUE(started);
+    // Where the Wi-Fi printer will listen once it is on.
+    QUdpSocket reserved;
+    ASSERT_TRUE(reserved.bind(QHostAddress::LocalHost, 0));
+    const quint16 discoveryPort = reserved.localPort();
+    reserved.close();
+    QxPrinterHelper::setWiFiPorts({ discoveryPort, 0, 0 });
+    const QString yesterday = KsSimPrinterConfig {}.name;
+    KsConfigHelper::setLastConnectedPrinterName(yesterday);
+    KsPrinterHelper::initHelper();
+    KsPrinterHelper::setPrinterName(KsConfigHelper::lastConnectedPrinterName());
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KsPrinterHelper::scanedBLEPrinters().isEmpty(); }, 20000));
+    ASSERT_TRUE(connectedTo([] { KsPrinterHelper::connectBLEPrinter(KsPrinterHelper::scanedBLEPrinters().first()); }));
+    EXPECT_TRUE(KsConfigHelper::lastConnectedPrinterName().isEmpty());
+
+    wifiPrinter = std::make_unique<KsPrinterSimulator>();
+    ASSERT_TRUE(wifiPrinter->listen(KsPrinterSimulator::Role::Printer, discoveryPort, 0));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return wifiPrinter->discoveryRequests() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !KsPrinterHelper::scanedWiFiPrinters().isEmpty(); }, 5000));
+    EXPECT_FALSE(QTest::qWaitFor([this] { return wifiPrinter->isLinkUp(); }, 2000));
+    EXPECT_FALSE(KsPrinterHelper::currentConnectingWiFiPrinter());
+    ASSERT_TRUE(KsPrinterHelper::currentConnectingBLEPrinter());
+    EXPECT_EQ(KsConfigHelper::lastConnectedPrinterUUID(), KsPrinterHelper::currentConnectingBLEPrinter()->UUID());
 }

@@ -2,6 +2,7 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "EditorCommands.h"
 #include "JobCommand.h"
 #include "LabelCommands.h"
 #include "SheetCommand.h"
@@ -29,6 +30,8 @@ const BenchCommand commands[] = {
     { "job", "[--count N]", &Bench::jobCommand, true },
     { "start", "", &Bench::startCommand, false },
     { "rows", "LABEL", &Bench::rowsCommand, true },
+    { "drag", "LABEL [--frames N]", &Bench::dragCommand, true },
+    { "panel", "LABEL [--edits N]", &Bench::panelCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -71,8 +74,10 @@ int main(int argc, char *argv[])
     // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
     // always has one: it writes its own label, sheet and settings.
     const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
-    // The launch and the row picker are widgets too, over the caller's KESTO_HOME.
-    const bool shows = argc > 1 && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0);
+    // The launch, the row picker and the editor are widgets too, over the caller's KESTO_HOME.
+    const bool shows = argc > 1
+        && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0 || qstrcmp(argv[1], "drag") == 0
+            || qstrcmp(argv[1], "panel") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();

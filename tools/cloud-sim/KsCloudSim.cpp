@@ -4,6 +4,7 @@
 #include "KsCloudSimAuthority.h"
 #include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
+#include "KsCloudSimTemplates.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -156,6 +157,7 @@ struct KsCloudSim::Private
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
     std::unique_ptr<KsCloudSimFirmware> firmware;
+    std::unique_ptr<KsCloudSimTemplates> templates;
 
     void accept();
     void serve(QSslSocket *socket);
@@ -171,6 +173,7 @@ KsCloudSim::KsCloudSim(QObject *parent)
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
     d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
+    d->templates = std::make_unique<KsCloudSimTemplates>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
     QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
@@ -262,6 +265,11 @@ KsCloudSimAccounts &KsCloudSim::accounts()
 KsCloudSimFirmware &KsCloudSim::firmware()
 {
     return *d->firmware;
+}
+
+KsCloudSimTemplates &KsCloudSim::templates()
+{
+    return *d->templates;
 }
 
 void KsCloudSim::Private::accept()

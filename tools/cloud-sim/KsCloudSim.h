@@ -11,6 +11,7 @@
 
 class KsCloudSimAccounts;
 class KsCloudSimFirmware;
+class KsCloudSimTemplates;
 
 // One request as the simulator received it.
 struct KsCloudRequest
@@ -87,6 +88,7 @@ public:
 
     KsCloudSimAccounts &accounts();
     KsCloudSimFirmware &firmware();
+    KsCloudSimTemplates &templates();
 
 private:
     struct Private;

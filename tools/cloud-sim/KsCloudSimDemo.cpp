@@ -2,6 +2,7 @@
 
 #include "KsCloudSim.h"
 #include "KsCloudSimAccounts.h"
+#include "KsCloudSimTemplates.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,7 @@ void KsCloudSimDemo::seed(KsCloudSim &sim)
     const QString company = accounts.addCompany(kCompanyName, kCompanyPassword, u"020-5550100"_s);
     accounts.addUser(company, kManagerName, kManagerPassword, u"13800000001"_s, kManagePassword);
     accounts.addUser(company, kUserName, kUserPassword, u"13800000002"_s);
+    sim.templates().seedDemo();
     // Each further area seeds the company's share here, one line each (templates, fonts and logos, firmware).
 }
 

@@ -1,10 +1,9 @@
-// Pictures of the property panel in each of its states, for a person to look at, and the time one edit in
-// it takes from the row's change to the rebuilt rows:
+// Pictures of the property panel in each of its states, for a person to look at:
 //
 //     QT_QPA_PLATFORM=offscreen kesto-panel-sheet OUT-DIR [--lang en] [--width 400]
-//     QT_QPA_PLATFORM=offscreen kesto-panel-sheet --time [--edits 200]
 //
-// Each picture is OUT-DIR/<state>.png, the whole list at that width. The times go to standard error.
+// Each picture is OUT-DIR/<state>.png, the whole list at that width. The time of one edit in the panel is
+// kesto-bench's "panel" workload.
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/QxLanguage.h"
@@ -18,11 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLayout>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -172,63 +168,6 @@ int pictures(const QString &folder, int width)
     return 0;
 }
 
-// From the row's change to the rows rebuilt and laid out, as the user waits for it.
-struct Times
-{
-    QList<double> milliseconds;
-
-    void report(const char *what)
-    {
-        std::sort(milliseconds.begin(), milliseconds.end());
-        std::fprintf(stderr, "%-44s median %.2f ms, 90th %.2f ms, max %.2f ms (%lld edits)\n", what,
-            milliseconds[milliseconds.size() / 2], milliseconds[milliseconds.size() * 9 / 10], milliseconds.last(),
-            qlonglong(milliseconds.size()));
-    }
-};
-
-// Runs the block of the section's row with the argument, alternately a and b, and times each edit.
-template<typename Use> Times timeEdits(Shown &shown, int edits, Use use)
-{
-    Times times;
-    for (int i = 0; i < edits; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        use(i);
-        Shown::settle();
-        shown.panel->groupedView()->widget()->layout()->activate();
-        times.milliseconds.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return times;
-}
-
-int timing(int edits)
-{
-    QList<KsClassType> fifty;
-    for (int i = 0; i < 50; ++i)
-        fifty.append(i % 2 ? KsClassType::Text : KsClassType::Barcode);
-    {
-        auto label = labelWith(fifty);
-        label->deselectAllChildren();
-        Shown shown(820, std::move(label), true);
-        timeEdits(shown, edits, [&](int i) {
-            rowTitled(*shown.panel, QxLanguage::stringForKey(u"打印浓度"_s, u"KsCommon"_s))
-                ->editSteppeBlock(i % 2 ? 0 : 1);
-        }).report("darkness step, label of 50 elements");
-        timeEdits(shown, edits, [&](int i) {
-            rowTitled(*shown.panel, QxLanguage::stringForKey(u"纸张间隔"_s, u"KsCommon"_s))
-                ->editSegmenBlock(i % 2 ? 0 : 2);
-        }).report("paper kind (adds and drops a row)");
-    }
-    {
-        Shown shown(820, labelWith(fifty), false);
-        timeEdits(shown, edits, [&](int i) {
-            shown.panel->sections().first().children().first()->editButtonRightBlock();
-            (void)i;
-        }).report("arrow nudge of 50 selected elements");
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -243,10 +182,8 @@ int main(int argc, char *argv[])
         return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
     };
     QxLanguage::setLanguage(option(u"--lang"_s, u"zh-Hans"_s));
-    if (arguments.contains(u"--time"_s))
-        return timing(option(u"--edits"_s, u"200"_s).toInt());
     if (arguments.isEmpty() || arguments.first().startsWith(u"--"_s)) {
-        std::fprintf(stderr, "usage: kesto-panel-sheet OUT-DIR [--lang en] [--width 400] | --time [--edits 200]\n");
+        std::fprintf(stderr, "usage: kesto-panel-sheet OUT-DIR [--lang en] [--width 400]\n");
         return 1;
     }
     return pictures(arguments.first(), option(u"--width"_s, u"820"_s).toInt());

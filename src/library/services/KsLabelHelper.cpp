@@ -166,6 +166,43 @@ void deleteLocalLabel(const KsLabelHelper::Label &label, const KsLabelHelper::Co
         completion();
 }
 
+void deleteCloudCopy(const KsLabelHelper::Label &label, const KsLabelHelper::Completion &completion)
+{
+    label->removeUsingFiles();
+    KsConfigHelper::removeNearLabelPath(label->labelPath());
+    if (state().cloudLabels) {
+        QList<KsLabelHelper::Label> &labels = *state().cloudLabels;
+        const auto same = std::find_if(labels.begin(), labels.end(), [&](const KsLabelHelper::Label &listed) {
+            return listed->fileDire() == label->fileDire() && listed->fileName() == label->fileName();
+        });
+        if (same != labels.end())
+            labels.erase(same);
+    }
+    QxProgress::showMarkWithDismiss(text(u"删除标签模板成功！"_s));
+    KsNotificationHelper::sendRefreshCloudLabelNotification();
+    if (completion)
+        completion();
+}
+
+void askToDeleteCloudLabel(const KsLabelHelper::Label &label, const KsLabelHelper::Completion &completion)
+{
+    if (KsLabelHelper::isDownloadCloudLabels()) {
+        QxProgress::showMarkWithDismiss(text(u"当前正在同步云目录标签\n请稍后"_s));
+        return;
+    }
+    QxAlert alert = KsAlertHelper::alertWithTitle(
+        text(u"删除云目录标签"_s), text(u"这将会删除服务器上的标签，请确认是否删除？此操作不可恢复！"_s));
+    alert.actions.append({ .title = text(u"取消"_s),
+        .style = QxAlertAction::Style::Cancel,
+        .handler = [](const QStringList &) { KsNotificationHelper::sendRefreshCloudLabelNotification(); } });
+    alert.actions.append(
+        { .title = text(u"确定"_s), .style = QxAlertAction::Style::Destructive, .handler = [=](const QStringList &) {
+             QxProgress::showState(text(u"正在删除标签模板……"_s));
+             KsLabelHelper::removeCloudLabel(label, [=] { deleteCloudCopy(label, completion); });
+         } });
+    KsAlertHelper::showAlert(alert);
+}
+
 // The written file is offered as the desktop offers a file: open it with its program, or keep a copy.
 void offer(const QString &sendPath)
 {
@@ -406,6 +443,10 @@ void KsLabelHelper::setNeedEditLabel(bool needEdit)
 
 void KsLabelHelper::removeLabel(const Label &label, Completion completion)
 {
+    if (label && label->fileDire() == KsBaseHelper::cloudLabelFolder()) {
+        askToDeleteCloudLabel(label, completion);
+        return;
+    }
     if (!label || label->fileDire() != localFolder)
         return;
     QxAlert alert

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/foundation/QxTree.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -42,8 +45,12 @@ public:
     static bool needEditLabel();
     static void setNeedEditLabel(bool needEdit);
 
-    // Asks, then deletes a local label's own files and forgets it.
+    // Asks, then deletes a local label's own files and forgets it; a cloud label of the account goes on the
+    // server first, and stays when the server refuses.
     static void removeLabel(const Label &label, Completion completion = {});
+    // Deletes the label's template on the server; the completion runs only when it is gone there (or was
+    // never listed).
+    static void removeCloudLabel(const Label &label, Completion completion);
 
     // Asks whether to share the label as a label file (its upload form) or as a picture of it; the file is
     // written into Documents/Send and offered: opened with the desktop's program for it, or saved as a copy
@@ -67,8 +74,63 @@ public:
     // for the first index from 1 that is free.
     static QString fileName(const QString &name, uint index, const QString &dire);
 
-    // The cloud catalogue, kept in KsLabelHelperCloud.cpp: whether a catalogue sync runs, and loading the
-    // company's printer models with their default and favourite templates.
+    // The cloud catalogue, kept in KsLabelHelperCloud.cpp. Every completion runs once, on the GUI thread.
+
+    // Whether a catalogue sync runs.
     static bool isDownloadCloudLabels();
+    // Brings the account's cloud folder in step with the server's catalogue; the version and the list are
+    // stored only when every changed template was written.
+    static void loadCloudLabels(Completion completion);
+
+    using DownloadCompletion = std::function<void(bool ok)>;
+    // Downloads the templates one by one into the folder (full path), stopping at the first failure. A queue
+    // started while another runs waits for it, so that each ends with its own counts and messages.
+    static void loadLabelsWithTemplateIds(
+        const QStringList &templateIds, const QString &dire, DownloadCompletion completion);
+    static void downloadLabelWithTemplateId(
+        const QString &templateId, const QString &dire, DownloadCompletion completion);
+
+    // One node per printer model of the company: root = model name, property = default template id,
+    // children = favourite template ids.
+    using PrinterModel = QxTree<QString>;
+    static QList<PrinterModel> printerModels();
+    // For a company account: the printer models, each with its default and favourite templates fetched into
+    // the cloud folder.
     static void loadPrinterModels(std::function<void()> completion);
+    using FavoritesCompletion = std::function<void(const QString &defaultTemplateId, const QStringList &favorIds)>;
+    // The model's default and favourite templates, fetched into Local; the model is remembered and its
+    // default label opened once they are there.
+    static void loadLabelsWithPrinterModel(const QString &model, FavoritesCompletion completion);
+    static void loadLabelsWithPrinterModel(const QString &model, const QString &dire, FavoritesCompletion completion);
+
+    // Changing the models' assignments on the server; nothing without models. The caller reloads the models.
+    static void modifyPrinterModelsDefaultTemplateId(
+        const QStringList &models, const QString &defaultTemplateId, Completion completion);
+    static void modifyPrinterModelsFavorTemplateIds(
+        const QStringList &models, const QStringList &favorTemplateIds, Completion completion);
+    static void modifyPrinterModelsAddFavorLabelFileNames(
+        const QStringList &models, const QStringList &templateIds, Completion completion);
+    static void modifyPrinterModelsDelFavorLabelFileNames(
+        const QStringList &models, const QStringList &templateIds, Completion completion);
+    // At most two requests, the models to set first, then the completion.
+    static void modifyAddPrinterModelsDefaultTemplateId(const QStringList &addModels, const QStringList &delModels,
+        const QString &defaultTemplateId, Completion completion);
+    static void modifyAddPrinterModelsFavorTemplateIds(const QStringList &addModels, const QStringList &delModels,
+        const QStringList &favorTemplateIds, Completion completion);
+
+    // Uploads a label as a template: a company account chooses the users first, a user account sends it to
+    // itself; both are asked before anything is sent.
+    static void uploadLabel(const Label &label);
+    static void uploadLabel(const Label &label, const QStringList &userIds);
+    static void uploadLabel(const Label &label, const QStringList &userIds, Completion completion);
+    // Installed by the users screen: lets the user pick users, then hands their ids on.
+    using SelectUsersHandler = std::function<void(std::function<void(const QStringList &userIds)> didSelect)>;
+    static void setSelectUsersHandler(SelectUsersHandler handler);
+
+    // The usage report of a cloud template: pages counted per template, reported to the server now and then.
+    static void markPrintLabel(const KsLabel &label);
+    static void markDownloadLabel(const KsLabel &label);
+    static void markPrintLabel(const KsLabel &label, qint32 pages);
+    // Pages printed together, counted one after the other as if each came alone.
+    static void markPrintedPages(const KsLabel &label, int pages);
 };

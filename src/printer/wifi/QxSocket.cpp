@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <atomic>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +91,7 @@ struct QxSocket::Private
     };
 
     void makeTcpSocket(QxSocket *owner);
+    bool isIdle() const;
     void endLink();
     void closeLink();
     void readDatagrams(QUdpSocket *socket);
@@ -98,6 +100,8 @@ struct QxSocket::Private
     QPointer<QUdpSocket> publicUdp;
     QPointer<QUdpSocket> privateUdp;
     std::optional<Attempt> attempt;
+    // Connection attempts asked for whose turn on the GUI thread has not come yet.
+    std::atomic<int> queuedAttempts = 0;
     std::optional<Handler> disconnectRequest;
     Handler didSent;
     DataHandler didRead;
@@ -171,6 +175,11 @@ void QxSocket::Private::endLink()
         call(ended->isUp ? ended->disconnect : ended->failed);
     if (request)
         call(*request);
+}
+
+bool QxSocket::Private::isIdle() const
+{
+    return tcp->state() == QAbstractSocket::UnconnectedState && queuedAttempts == 0;
 }
 
 void QxSocket::Private::closeLink()
@@ -317,8 +326,10 @@ void QxSocket::connectSocketWithHost(
 {
     if (host.isEmpty())
         return;
+    ++shared().d->queuedAttempts;
     later([host, port, attempt = Private::Attempt { std::move(success), std::move(failed), std::move(disconnect) }] {
         Private &state = *shared().d;
+        --state.queuedAttempts;
         if (state.tcp->state() != QAbstractSocket::UnconnectedState) {
             qCWarning(lcSocket).noquote() << u"连接 Socket 失败，原因：%1"_s.arg(u"a link is open already"_s);
             return;
@@ -329,9 +340,16 @@ void QxSocket::connectSocketWithHost(
     });
 }
 
+// Idle, there is nothing to wait for: a block kept for later would run in the middle of whatever connection
+// starts next and be taken for its end.
 void QxSocket::disconnectSocket(Handler block)
 {
-    shared().d->disconnectRequest = std::move(block);
+    QxSocket &owner = shared();
+    if (QThread::currentThread() == owner.thread() && owner.d->isIdle()) {
+        call(block);
+        return;
+    }
+    owner.d->disconnectRequest = std::move(block);
     later([] { shared().d->closeLink(); });
 }
 

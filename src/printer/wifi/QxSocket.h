@@ -16,8 +16,8 @@ class QUdpSocket;
 //
 // Process-wide state behind static functions, over one shared instance that lives on the GUI thread and
 // is parented to the application. Every handler runs on the GUI thread, in a later turn of its event loop
-// than the call that caused it. Each connection attempt ends exactly once: with connect-failed when it never
-// came up, else with disconnect.
+// than the call that caused it, but for the block of a disconnect with nothing to disconnect. Each connection attempt
+// ends exactly once: with connect-failed when it never came up, else with disconnect.
 class QxSocket : public QObject
 {
     Q_OBJECT
@@ -59,8 +59,10 @@ public:
     // `success` before `disconnect`.
     static void connectSocketWithHost(
         const QString &host, quint16 port, Handler success, Handler failed, Handler disconnect);
-    // Closes the link once its queued writes are out, then runs the block once, after the attempt's own
-    // handler; with no link the block runs at once (in a later turn). A later call replaces a block not yet run.
+    // Closes the link, or ends the attempt asked for before this call, once its queued writes are out; then
+    // runs the block once, after the attempt's own handler. A later call replaces a block not yet run. With
+    // no link and no attempt, on the GUI thread, the block runs before the call returns, and the attempts
+    // asked for after it are not touched.
     static void disconnectSocket(Handler block);
     static void disconnectSocket();
     static bool isConnected();

@@ -177,6 +177,59 @@ TEST_F(WiFiConnection, ConnectsByItselfOnlyWhenIdle)
     EXPECT_EQ(count(kDidConnectedPrinterNotification), 2);
 }
 
+// A disconnect of an idle transport is over before the call returns: its block runs once, there, and the
+// connection asked for next is left alone. One asked for before it is ended by it.
+TEST_F(WiFiConnection, ADisconnectOfAnIdleLinkLeavesTheNextConnectionAlone)
+{
+    KsPrinterSimulator &printer = simulator(KsPrinterSimulator::Role::Printer);
+    makeHelper();
+    int blocks = 0;
+    QxSocket::disconnectSocket([&] { ++blocks; });
+    EXPECT_EQ(blocks, 1);
+    int ups = 0;
+    int fails = 0;
+    int downs = 0;
+    QxSocket::connectSocketWithHost(
+        u"127.0.0.1"_s, printer.linkPort(), [&] { ++ups; }, [&] { ++fails; }, [&] { ++downs; });
+    ASSERT_TRUE(waitFor([&] { return ups == 1 && printer.isLinkUp(); }));
+    pass(100, 1);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(fails + downs, 0);
+    EXPECT_TRUE(QxSocket::isConnected());
+
+    QxSocket::disconnectSocket([&] { ++blocks; });
+    EXPECT_EQ(blocks, 1) << "a live link ends later";
+    ASSERT_TRUE(waitFor([&] { return blocks == 2; }));
+    EXPECT_EQ(downs, 1);
+
+    // Asked for before the disconnect, the attempt is the link that the disconnect ends.
+    QxSocket::connectSocketWithHost(
+        u"127.0.0.1"_s, printer.linkPort(), [&] { ++ups; }, [&] { ++fails; }, [&] { ++downs; });
+    QxSocket::disconnectSocket([&] { ++blocks; });
+    EXPECT_EQ(blocks, 2);
+    ASSERT_TRUE(waitFor([&] { return blocks == 3; }));
+    pass(100, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(fails, 1) << "the attempt ended once, before it was up";
+    EXPECT_EQ(downs, 1);
+    EXPECT_FALSE(QxSocket::isConnected());
+}
+
+// The helper's own disconnect, idle, and a connect right after it: the printer connects, and nothing says
+// that a printer went away.
+TEST_F(WiFiConnection, ConnectsRightAfterADisconnectOfAnIdleHelper)
+{
+    KsPrinterSimulator &printer = simulator(KsPrinterSimulator::Role::Printer);
+    makeHelper();
+    helper->disconnectSocket();
+    ASSERT_TRUE(connectTo(recordOf(printer)));
+    pass(7000, 20);
+    EXPECT_TRUE(printer.isLinkUp());
+    EXPECT_EQ(helper->connectionState(), QxBasePrinterHelper::ConnectionState::Connected);
+    EXPECT_EQ(count(kDidDisconnectedPrinterNotification), 0);
+    EXPECT_EQ(presenter.toasts, QStringList { u"Success to connect printer!"_s });
+}
+
 // A network change ends the link and forgets the printer, so that it is not connected again by itself.
 TEST_F(WiFiConnection, ForgetsThePrinterWhenTheNetworkChanges)
 {

@@ -215,7 +215,8 @@ TEST_F(WiFiPrinting, PrintsTheNextJobAfterTheLinkDroppedMidPage)
     ASSERT_TRUE(connectTo(recordOf(printer)));
     printer.printer().dropLinkDuringPage(1, 20);
     startJob({ smallPage(), smallPage() });
-    ASSERT_TRUE(waitFor([&] { return !cancels.isEmpty(); }));
+    // The job ends at once; the notification is posted for a later turn.
+    ASSERT_TRUE(waitFor([&] { return !cancels.isEmpty() && count(kDidDisconnectedPrinterNotification) > 0; }));
     EXPECT_EQ(cancels, QStringList { u"(none)"_s });
     EXPECT_EQ(presenter.toasts.last(), u"The printer has been disconnected!"_s);
     EXPECT_EQ(count(kDidDisconnectedPrinterNotification), 1);
