@@ -1,5 +1,6 @@
 #include "AppJourney.h"
 #include "KsSimPage.h"
+#include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/QxLanguage.h"
@@ -228,10 +229,8 @@ TEST_F(DataFileJourney, ALabelSharedAsAFileOpensInAFreshProfile)
 {
     QxLanguage::setLanguage(u"zh-Hans"_s);
     ASSERT_TRUE(Qx::writeToFilePath(u"sku\r\nB-1\r\n"_s, u"Data/Stock.csv"_s));
-    QFile picture(Qx::fullDocumentPath(u"Local/Job.1.png"_s));
-    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(png(qRgb(255, 0, 0)));
-    picture.close();
+    ASSERT_TRUE(Qx::createDire(u"Local"_s));
+    ASSERT_TRUE(Qx::writeFileAtomically(Qx::fullDocumentPath(u"Local/Job.1.png"_s), png(qRgb(255, 0, 0))));
     writeJob(u"Stock.csv"_s, u"Job.1.png"_s);
     launch();
     click(u"labelEditor"_s);
