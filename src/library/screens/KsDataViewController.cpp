@@ -103,7 +103,7 @@ void KsDataViewController::viewDidLoad()
         list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { selectDataFile(index.row()); });
     connect(list, &QWidget::customContextMenuRequested, this, &KsDataViewController::showRowMenu);
 
-    // The keys stand in for the row's swipe: Delete deletes, Space previews; Enter chooses (activated).
+    // Keys on the focused row: Delete deletes, Space previews; Enter chooses (activated).
     const auto addKey
         = [this, list](const QString &name, const QKeySequence &key, void (KsDataViewController::*act)(int)) {
               auto *action = new QAction(this);
@@ -215,7 +215,7 @@ void KsDataViewController::previewDataFile(int row)
     pushViewController(preview);
 }
 
-// The row's menu, the desktop's way to what a swipe and a tap offer.
+// The row's menu: preview and delete, for the pointer.
 void KsDataViewController::showRowMenu(const QPoint &at)
 {
     const QModelIndex index = tableView()->indexAt(at);
