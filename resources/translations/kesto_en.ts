@@ -2556,6 +2556,46 @@ When on, this user appears in the company's public user list; switch it off if t
         <source>该字体尚未下载！</source>
         <translation>This font has not been downloaded yet.</translation>
     </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>Data files</translation>
+    </message>
+    <message>
+        <source>删除数据文件</source>
+        <translation>Delete data file</translation>
+    </message>
+    <message>
+        <source>删除数据文件成功！</source>
+        <translation>Data file deleted.</translation>
+    </message>
+    <message>
+        <source>删除数据文件失败！</source>
+        <translation>The data file could not be deleted.</translation>
+    </message>
+    <message>
+        <source>该文件正在使用中！</source>
+        <translation>This file is in use.</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>（使用中）</source>
+        <translation> (in use)</translation>
+    </message>
+    <message>
+        <source>数据预览</source>
+        <translation>Data preview</translation>
+    </message>
+    <message>
+        <source>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>No data files yet. Drop an xls, xlsx or csv file on the window, or press Ctrl+O to open one.</translation>
+    </message>
+    <message>
+        <source>无法预览此文件</source>
+        <translation>This file cannot be previewed.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2556,6 +2556,46 @@
         <source>该字体尚未下载！</source>
         <translation>该字体尚未下载！</translation>
     </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>数据文件列表</translation>
+    </message>
+    <message>
+        <source>删除数据文件</source>
+        <translation>删除数据文件</translation>
+    </message>
+    <message>
+        <source>删除数据文件成功！</source>
+        <translation>删除数据文件成功！</translation>
+    </message>
+    <message>
+        <source>删除数据文件失败！</source>
+        <translation>删除数据文件失败！</translation>
+    </message>
+    <message>
+        <source>该文件正在使用中！</source>
+        <translation>该文件正在使用中！</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>（使用中）</source>
+        <translation>（使用中）</translation>
+    </message>
+    <message>
+        <source>数据预览</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</translation>
+    </message>
+    <message>
+        <source>无法预览此文件</source>
+        <translation>无法预览此文件</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

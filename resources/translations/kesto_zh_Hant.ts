@@ -2556,6 +2556,46 @@
         <source>该字体尚未下载！</source>
         <translation>該字體尚未下載！</translation>
     </message>
+    <message>
+        <source>数据文件列表</source>
+        <translation>數據文件列表</translation>
+    </message>
+    <message>
+        <source>删除数据文件</source>
+        <translation>刪除數據文件</translation>
+    </message>
+    <message>
+        <source>删除数据文件成功！</source>
+        <translation>刪除數據文件成功！</translation>
+    </message>
+    <message>
+        <source>删除数据文件失败！</source>
+        <translation>刪除數據文件失敗！</translation>
+    </message>
+    <message>
+        <source>该文件正在使用中！</source>
+        <translation>該文件正在使用中！</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>（使用中）</source>
+        <translation>（使用中）</translation>
+    </message>
+    <message>
+        <source>数据预览</source>
+        <translation>數據預覽</translation>
+    </message>
+    <message>
+        <source>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>還沒有數據文件。把 xls、xlsx 或 csv 文件拖到視窗上，或按 Ctrl+O 打開。</translation>
+    </message>
+    <message>
+        <source>无法预览此文件</source>
+        <translation>無法預覽此文件</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -6,6 +6,7 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "library/screens/KsDataViewController.h"
 #include "library/screens/KsLogoViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
@@ -104,6 +105,14 @@ void installEditorWays()
         ways.canUpload = [] {
             const qint64 kind = KsConfigHelper::loginType();
             return KsLoginHelper::hasLogined() && kind >= 1 && kind <= 3;
+        };
+    if (!ways.chooseDataFile)
+        ways.chooseDataFile = [](QxBaseViewController *screen, const QString &current,
+                                  std::function<void(const QString &file)> chosen) {
+            auto *list = new KsDataViewController;
+            list->setCurrentDataFile(current);
+            list->didSelectedDataFileHandler(std::move(chosen));
+            screen->pushViewController(list);
         };
     if (!ways.showReviceDataFile)
         ways.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {

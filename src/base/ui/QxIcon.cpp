@@ -125,6 +125,12 @@ const ImageName imageNames[] = {
     { "print2"_L1, "printer"_L1 },
     { "upload"_L1, "upload"_L1 },
     { "trash"_L1, "trash-2"_L1 },
+    { "xls"_L1, "file-spreadsheet"_L1 },
+    { "xlsx"_L1, "file-spreadsheet"_L1 },
+    { "csv"_L1, "file-text"_L1 },
+    { "XLS"_L1, "file-spreadsheet"_L1 },
+    { "XLSX"_L1, "file-spreadsheet"_L1 },
+    { "CSV"_L1, "file-text"_L1 },
 };
 
 QString fileOf(const QString &name)
