@@ -302,6 +302,11 @@
         <translation>间隙纸</translation>
     </message>
     <message>
+        <source>间隙纸</source>
+        <comment>paper choice</comment>
+        <translation>间隙纸</translation>
+    </message>
+    <message>
         <source>黑标纸</source>
         <translation>黑标纸</translation>
     </message>

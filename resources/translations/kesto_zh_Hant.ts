@@ -302,6 +302,11 @@
         <translation>間隙紙</translation>
     </message>
     <message>
+        <source>间隙纸</source>
+        <comment>paper choice</comment>
+        <translation>間隙紙</translation>
+    </message>
+    <message>
         <source>黑标纸</source>
         <translation>黑標紙</translation>
     </message>
