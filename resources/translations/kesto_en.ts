@@ -908,7 +908,7 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
     </message>
     <message>
         <source>清除背景</source>
-        <translation>Remove background</translation>
+        <translation>Clear background</translation>
     </message>
     <message>
         <source>选择的图片不存在！
@@ -938,7 +938,7 @@ Please check it!</translation>
     </message>
     <message>
         <source>清除数据</source>
-        <translation>Remove data</translation>
+        <translation>Clear data</translation>
     </message>
     <message>
         <source>数据页名</source>
@@ -1074,27 +1074,27 @@ negative upwards, positive downwards</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Align left</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>水平中齐</source>
-        <translation>Align centres</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation>Align right</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>上对齐</source>
-        <translation>Align top</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>垂直中齐</source>
-        <translation>Align middles</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>下对齐</source>
-        <translation>Align bottom</translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>打印份数</source>
@@ -1486,7 +1486,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>纠错级别</source>
-        <translation>Error correction</translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>低</source>
@@ -1534,7 +1534,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>颜色模式</source>
-        <translation>Colour mode</translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>彩色</source>
@@ -2595,6 +2595,11 @@ When on, this user appears in the company's public user list; switch it off if t
     <message>
         <source>无法预览此文件</source>
         <translation>This file cannot be previewed.</translation>
+    </message>
+    <message>
+        <source>间隙纸</source>
+        <comment>paper choice</comment>
+        <translation>Gaps</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,11 @@
         <source>无法预览此文件</source>
         <translation>无法预览此文件</translation>
     </message>
+    <message>
+        <source>间隙纸</source>
+        <comment>paper choice</comment>
+        <translation>间隙纸</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -1,11 +1,13 @@
 #include "base/foundation/QxLanguage.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxTheme.h"
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "support/ui/KsDriver.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@ TEST(EditorShots, WindowSizesAndLanguages)
     const QString language = qEnvironmentVariable("KESTO_SHOTS_LANGUAGE");
     if (!language.isEmpty())
         QxLanguage::setLanguage(language);
+    // Dressed as the application dresses itself, so that the pictures show the real widths.
+    QxTheme::apply(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     KsDriver driver;
     auto *root = new KsBaseViewController;
     driver.window().setRootViewController(root);

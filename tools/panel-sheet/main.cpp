@@ -11,6 +11,7 @@
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxTheme.h"
+#include "document/elements/KsTable.h"
 #include "document/label/KsLabel.h"
 #include "document/label/KsLabelHost.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
@@ -116,6 +117,18 @@ std::unique_ptr<KsLabel> labelWith(const QList<KsClassType> &kinds)
     return label;
 }
 
+// A table with two of its cells selected.
+std::unique_ptr<KsLabel> labelWithCells()
+{
+    auto label = labelWith({ KsClassType::Table });
+    auto *table = qobject_cast<KsTable *>(label->selectedChildren().constFirst());
+    label->deselectAllChildren();
+    label->selectChild(table->cellWithRow(1, 1));
+    label->selectChild(table->cellWithRow(2, 2));
+    QxUndo::clean();
+    return label;
+}
+
 std::shared_ptr<KsCellFunction> rowTitled(const KsEditLabelPropertyViewController &panel, const QString &title)
 {
     for (const KsFunctionTree &section : panel.sections()) {
@@ -144,6 +157,16 @@ int pictures(const QString &folder, int width)
                 return labelWith({ KsClassType::Barcode, KsClassType::QRCode, KsClassType::Line });
             },
             false },
+        { "element-text", [] { return labelWith({ KsClassType::Text }); }, true },
+        { "element-time", [] { return labelWith({ KsClassType::Time }); }, true },
+        { "element-barcode", [] { return labelWith({ KsClassType::Barcode }); }, true },
+        { "element-qrcode", [] { return labelWith({ KsClassType::QRCode }); }, true },
+        { "element-image", [] { return labelWith({ KsClassType::Image }); }, true },
+        { "element-line", [] { return labelWith({ KsClassType::Line }); }, true },
+        { "element-rectangle", [] { return labelWith({ KsClassType::Rectangle }); }, true },
+        { "element-table", [] { return labelWith({ KsClassType::Table }); }, true },
+        { "element-cells", labelWithCells, true },
+        { "position-cells", labelWithCells, false },
     };
     for (const auto &state : states) {
         Shown shown(width, state.make(), state.editProperty);

@@ -116,7 +116,9 @@ void KsLabelSections::labelPropertiesSection(KsPanelBuild &build)
             if (label)
                 label->editLabelWithValue(index * 90, u"printOrientation"_s);
         }));
-    const QVariantList papers { text(u"连续纸"_s), text(u"定位孔"_s), text(u"间隙纸"_s), text(u"黑标纸"_s) };
+    // The segment's own short word: the paper's full name would not fit beside the other three.
+    const QVariantList papers { text(u"连续纸"_s), text(u"定位孔"_s),
+        QxLanguage::stringForKey(u"间隙纸"_s, u"KsCommon"_s, "paper choice"), text(u"黑标纸"_s) };
     rows.append(KsCellFunction::functionWithTitleSegmentCell(
         text(u"纸张间隔"_s), papers, int(label->gapType()), [label](int index) {
             if (label)
