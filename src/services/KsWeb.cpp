@@ -23,8 +23,6 @@ namespace {
 
 const QString noNetworkText = u"当前没有网络连接！"_s;
 
-// Every completion runs in a later turn of the GUI thread, so that a caller's code after the call has run
-// first, whatever the path.
 QString text(const QString &key)
 {
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
@@ -36,6 +34,8 @@ QString shownError(const QString &error)
     return error == noNetworkText ? text(u"当前没有网络连接！"_s) : text(u"连接服务器失败，请稍后再试！"_s);
 }
 
+// Every completion runs in a later turn of the GUI thread, so that a caller's code after the call has run
+// first, whatever the path.
 void later(std::function<void()> work)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);

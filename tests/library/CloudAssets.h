@@ -84,24 +84,12 @@ inline QString logoFile(const QString &url, const QString &extension = QStringLi
 class Server : public KsCloudTest::Fixture
 {
 protected:
-    static constexpr int silenceMsecs = 2000;
-
     void SetUp() override
     {
         KsCloudTest::Fixture::SetUp();
-        // Long enough for a handshake under the sanitizers on a busy machine, short enough for a silent
-        // server to fail quickly.
-        QxWeb::setRequestTimeout(silenceMsecs);
-        QxWeb::setDownloadTimeout(silenceMsecs);
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Font")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Logo")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("TempUnzip")));
-    }
-
-    void TearDown() override
-    {
-        QxWeb::setDownloadTimeout(0);
-        KsCloudTest::Fixture::TearDown();
     }
 
     QStringList toasts() const { return presenter.toasts(); }

@@ -90,7 +90,7 @@ TEST_F(FontCatalogue, AFailedReplyKeepsTheStoredOneAndSaysSo)
     for (const auto &[what, fault] : cases) {
         SCOPED_TRACE(what);
         clearToasts();
-        sim.setFault(u"GET"_s, u"font"_s, fault);
+        failNext(u"GET"_s, u"font"_s, fault);
         ASSERT_TRUE(load());
         EXPECT_THAT(toasts(), Contains(text(u"获取字体列表失败！"_s)));
         EXPECT_EQ(KsConfigHelper::fontArray(), stored);
@@ -182,7 +182,7 @@ TEST_F(FontDownload, AFailureRecordsNothingAndSaysWhy)
         case Archive::None:
             break;
         }
-        sim.setFault(u"GET"_s, path, c.fault);
+        failNextDownload(path, c.fault);
         if (c.folderInTheWay) {
             ASSERT_TRUE(Qx::writeToFilePath(QByteArray("x"), installed(name) + u"/inside"_s));
         }

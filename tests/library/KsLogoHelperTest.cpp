@@ -174,7 +174,7 @@ TEST_F(LogoSync, AFailedPictureIsNotRecordedAndIsFetchedAgainNextTime)
     assets().setLogoVersion(u"2"_s);
     addLogo(u"logo/changed.png"_s, u"2"_s, picture(21));
     addLogo(u"logo/new.png"_s, u"1"_s, std::nullopt);
-    sim.setFault(u"GET"_s, u"logo/changed.png"_s, KsCloudSim::Fault::HtmlError);
+    failNextDownload(u"logo/changed.png"_s, KsCloudSim::Fault::HtmlError);
 
     ASSERT_TRUE(sync());
 
@@ -207,7 +207,7 @@ TEST_F(LogoSync, PictureFaultsAreFailures)
     for (const auto &[what, fault] : cases) {
         SCOPED_TRACE(what);
         clearToasts();
-        sim.setFault(u"GET"_s, u"logo/a.png"_s, fault);
+        failNextDownload(u"logo/a.png"_s, fault);
         ASSERT_TRUE(sync());
         EXPECT_EQ(toasts().last(), counted(u"%d 张Logo同步失败，请稍后再试！"_s, 1));
         EXPECT_TRUE(logoFolder().isEmpty());
@@ -264,7 +264,7 @@ TEST_F(LogoSync, ACatalogueThatFailsChangesNothingAndSaysSo)
     for (const auto &[what, fault] : cases) {
         SCOPED_TRACE(what);
         clearToasts();
-        sim.setFault(u"GET"_s, u"logo"_s, fault);
+        failNext(u"GET"_s, u"logo"_s, fault);
         ASSERT_TRUE(sync());
         EXPECT_EQ(toasts().last(), text(u"获取Logo列表失败！"_s));
         EXPECT_EQ(KsConfigHelper::logoVersion(), u"1"_s);

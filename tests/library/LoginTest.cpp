@@ -280,6 +280,7 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
     const QString loginId = KsConfigHelper::loginId();
     restartWithStoredLogin(loginId);
     ASSERT_FALSE(KsLoginHelper::hasLogined());
+    presenter.shown.clear();
 
     KsLoginHelper::checkLoginId();
     ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
@@ -294,7 +295,8 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
     EXPECT_THAT(keys,
         ElementsAre(u"loginID"_s, u"appName"_s, u"appVersion"_s, u"clientID"_s, u"clientType"_s, u"clientOS"_s,
             u"printerSerialNo"_s));
-    EXPECT_THAT(presenter.toasts(), IsEmpty());
+    // The check runs unasked: it leaves whatever HUD another screen shows.
+    EXPECT_THAT(presenter.shown, IsEmpty());
 
     // A valid login is not checked again.
     const qsizetype sent = sim.requests().size();

@@ -88,6 +88,7 @@ protected:
         QxSettings::reload();
         KsBaseHelper::setLaunchValues();
         QxWeb::setRequestTimeout(0);
+        QxWeb::setDownloadTimeout(0);
     }
 
     // The machine's own interfaces never decide whether anything is sent.
@@ -103,6 +104,16 @@ protected:
     {
         sim.setFault(method, path, fault);
         QxWeb::setRequestTimeout(fault == KsCloudSim::Fault::Silence ? silenceTimeoutMsecs : 0);
+        QxWeb::setDownloadTimeout(0);
+    }
+
+    // The same for a file download: only downloads get the short time-out, so that the requests around it
+    // keep theirs.
+    void failNextDownload(const QString &path, KsCloudSim::Fault fault)
+    {
+        sim.setFault(QStringLiteral("GET"), path, fault);
+        QxWeb::setRequestTimeout(0);
+        QxWeb::setDownloadTimeout(fault == KsCloudSim::Fault::Silence ? silenceTimeoutMsecs : 0);
     }
 
     void withoutServer() { writeSettings(QStringLiteral("[network]\nloopbackOnly=true\n")); }

@@ -79,11 +79,13 @@ QString appVersion()
     return u"iOS_"_s + QCoreApplication::applicationVersion();
 }
 
-// Loads the company's printer models, then announces the login.
-void finishLogin(KsLoginHelper::Block completion)
+// Loads the company's printer models, then announces the login. Only a login ends the HUD its caller raised;
+// the check runs unasked and leaves any HUD another screen shows.
+void finishLogin(bool endsHud, KsLoginHelper::Block completion)
 {
-    KsLabelHelper::loadPrinterModels([completion = std::move(completion)] {
-        QxProgress::dismiss();
+    KsLabelHelper::loadPrinterModels([endsHud, completion = std::move(completion)] {
+        if (endsHud)
+            QxProgress::dismiss();
         KsNotificationHelper::sendLoginNotification();
         runLater(completion);
     });
@@ -117,7 +119,7 @@ void answerCheck(int statusCode, const QVariant &result)
     }
     state().isLoginValid = true;
     KsConfigHelper::setLoginId(loginId.toString());
-    finishLogin({});
+    finishLogin(false, {});
 }
 
 bool isNumber(const QVariant &value)
@@ -166,7 +168,7 @@ void answerLogin(int statusCode, const QVariant &result, const QString &password
     const QString server = KsBaseHelper::myServerName();
     QxCache::savePassword(password.isNull() ? u""_s : password, server, server);
     state().isLoginValid = true;
-    finishLogin(completion);
+    finishLogin(true, completion);
 }
 
 } // namespace

@@ -34,8 +34,6 @@ protected:
         writeSettings("[network]\nloopbackOnly=true\n[cloud]\nrootUrl=" + cloud.rootUrl().toUtf8()
             + "\ncaCertificate=" + authority.toUtf8() + "\n");
         KsBaseHelper::setLaunchValues();
-        // A silent server fails the list soon.
-        QxWeb::setRequestTimeout(400);
     }
 
     ~FirmwareFromServer() override { QxWeb::setRequestTimeout(0); }
@@ -202,6 +200,8 @@ TEST_F(FirmwareFromServer, EndsEveryFailedListInOneCompletionAndAMessage)
     };
     for (const auto &test : cases) {
         cloud.setFault(u"GET"_s, u"vopa"_s, test.fault);
+        // Only a silent server is given the short time-out; the others answer at once.
+        QxWeb::setRequestTimeout(test.fault == KsCloudSim::Fault::Silence ? 400 : 0);
         int completions = 0;
         std::optional<QList<KsVopa>> listed;
         KsPrinterUpdateHelper::loadVopas([&](const std::optional<QList<KsVopa>> &vopas) {
