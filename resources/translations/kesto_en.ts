@@ -2178,6 +2178,84 @@ The update file does not match this printer model.</translation>
         <translation>The downloaded labels use fonts that are not installed, so the texts marked in red cannot show as they should.
 Download them under Main screen - Settings - Fonts, or ask the label's author.</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>Local (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>Cloud (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新中......</source>
+        <translation>Refreshing...</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>Refresh the template list</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>You are offline.
+Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>Show the user list</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>Hide the user list</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>No cloud server is set: set rootUrl in the [cloud] section of settings.ini</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2178,6 +2178,84 @@
         <translation>下载的标签中，使用了本地目录下不存在的字体，导致“红色标记”的文字不能正常显示。
 请前往“主界面－设置－字体管理”进行下载，或询问标签制作者。</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>本地目录</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>云目录</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>本地目录 (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>云目录 (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新中......</source>
+        <translation>刷新中......</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>刷新模板列表</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>排序条件</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>最常用标签</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>当前为离线模式
+请检查网络连接后重试！</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>显示用户列表</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>隐藏用户列表</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>用户列表</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2178,6 +2178,84 @@
         <translation>下載的標籤中，使用了本機目錄下不存在的字型，導致「紅色標記」的文字不能正常顯示。
 請前往「主介面－設定－字型管理」進行下載，或詢問標籤製作者。</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>雲</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>本機目錄</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>雲端目錄</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>本機目錄 (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>雲端目錄 (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新中......</source>
+        <translation>重新整理中......</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>重新整理範本列表</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>排序條件</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>升冪</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降冪</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>最常用標籤</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>目前為離線模式
+請檢查網路連線後重試！</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>顯示使用者列表</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>隱藏使用者列表</translation>
+    </message>
+    <message>
+        <source>用户列表</source>
+        <translation>使用者列表</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>未設定雲端伺服器：請在 settings.ini 的 [cloud] 中設定 rootUrl</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

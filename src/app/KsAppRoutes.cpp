@@ -2,6 +2,7 @@
 
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
+#include "library/screens/KsLabelViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printing/job/KsPrintLabelHelper.h"
@@ -21,6 +22,7 @@ const QHash<QString, ScreenMaker> &screenMakers()
 {
     static const QHash<QString, ScreenMaker> makers {
         { u"KsPrinterViewController"_s, []() -> QxBaseViewController * { return new KsPrinterViewController; } },
+        { u"KsLabelViewController"_s, []() -> QxBaseViewController * { return new KsLabelViewController; } },
     };
     return makers;
 }

@@ -118,6 +118,13 @@ const ImageName imageNames[] = {
     { "action_SaveOther"_L1, "save"_L1 },
     { "shared"_L1, "share-2"_L1 },
     { "action_Upload"_L1, "upload"_L1 },
+    { "upload"_L1, "upload"_L1 },
+    { "trash"_L1, "trash-2"_L1 },
+    { "more"_L1, "info"_L1 },
+    { "0"_L1, "chevron-up"_L1 },
+    { "90"_L1, "chevron-right"_L1 },
+    { "180"_L1, "chevron-down"_L1 },
+    { "270"_L1, "chevron-left"_L1 },
 };
 
 QString fileOf(const QString &name)
