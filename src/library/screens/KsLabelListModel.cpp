@@ -30,7 +30,7 @@ void KsLabelListModel::setLabels(QList<Label> labels)
     beginResetModel();
     m_labels = std::move(labels);
     // Miniatures of labels still listed stay; the cache checks each entry's label when it is read.
-    m_drawnRows.clear();
+    m_previewedRows.clear();
     endResetModel();
 }
 
@@ -112,10 +112,10 @@ QVariant KsLabelListModel::data(const QModelIndex &index, int role) const
 QImage KsLabelListModel::preview(int row) const
 {
     const Label &label = m_labels[row];
+    m_previewedRows.insert(row);
     if (const Preview *cached = m_previews.object(label.get()); cached && cached->label.lock() == label)
         return cached->image;
     QImage image = label->previewImage();
-    m_drawnRows.insert(row);
     if (image.width() > previewWidth)
         image = image.scaledToWidth(previewWidth, Qt::SmoothTransformation);
     m_previews.insert(label.get(), new Preview { label, image });

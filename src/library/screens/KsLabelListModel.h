@@ -53,8 +53,8 @@ public:
     Ks::RowButtons buttonsFor(const KsLabel &label) const;
     // Re-reads the buttons and texts of every row (login, network).
     void refreshRows();
-    // The rows whose miniature was drawn since the labels were set: only rows that were shown.
-    const QSet<int> &drawnRows() const { return m_drawnRows; }
+    // The rows whose miniature was asked for since the labels were set; only rows being painted ask.
+    const QSet<int> &previewedRows() const { return m_previewedRows; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -71,5 +71,5 @@ private:
         QImage image;
     };
     mutable QCache<const KsLabel *, Preview> m_previews;
-    mutable QSet<int> m_drawnRows;
+    mutable QSet<int> m_previewedRows;
 };

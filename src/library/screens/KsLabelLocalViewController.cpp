@@ -6,6 +6,7 @@
 #include "library/screens/KsLabelListView.h"
 #include "library/services/KsLabelHelper.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -63,6 +64,7 @@ KsLabelLocalViewController::KsLabelLocalViewController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
+    m_tableView->viewport()->installEventFilter(this);
     m_tableView->setCanDelete([this] { return mode() == quint64(Ks::LabelListMode::Library); });
 }
 
@@ -148,9 +150,24 @@ void KsLabelLocalViewController::sortLabel()
 
 void KsLabelLocalViewController::loadData()
 {
-    // The library's lists belong to the GUI thread; the rescan is posted so that the screen shows first.
+    // The library's lists belong to the GUI thread, and a rescan reads every file: it waits until the list
+    // has painted, so that the screen opens with the labels already known.
+    if (!m_painted) {
+        m_rescanAfterPaint = true;
+        return;
+    }
     QMetaObject::invokeMethod(
         this, [] { KsLabelHelper::reloadLocalLabelFiles(); }, Qt::QueuedConnection);
+}
+
+bool KsLabelLocalViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tableView->viewport() && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (std::exchange(m_rescanAfterPaint, false))
+            loadData();
+    }
+    return KsBaseViewController::eventFilter(watched, event);
 }
 
 void KsLabelLocalViewController::resetLabel()

@@ -36,6 +36,11 @@ public:
     static QList<KsLabelListModel::Label> sortedLabels(
         QList<KsLabelListModel::Label> labels, const QString &key, bool isAsc);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     KsLabelListView *m_tableView;
+    bool m_painted = false;
+    bool m_rescanAfterPaint = false;
 };

@@ -224,15 +224,18 @@ TEST_F(LabelsScreen, AThousandLabelsOpenAndOnlyTheShownRowsDrawAMiniature)
     const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
     ASSERT_GT(rowHeight, 0);
     const int shown = list->viewport()->height() / rowHeight + 1;
-    EXPECT_FALSE(list->labelModel()->drawnRows().isEmpty());
-    for (int row : list->labelModel()->drawnRows())
+    // The rescan after the first paint lists the labels anew, and the shown rows draw again.
+    settleUntil([&] { return !list->labelModel()->previewedRows().isEmpty(); });
+    QTest::qWait(100);
+    settleUntil([&] { return !list->labelModel()->previewedRows().isEmpty(); });
+    for (int row : list->labelModel()->previewedRows())
         EXPECT_LT(row, shown);
 
     list->scrollToBottom();
     QTest::qWait(50);
     driver.settle();
-    EXPECT_TRUE(list->labelModel()->drawnRows().contains(999));
-    for (int row : list->labelModel()->drawnRows())
+    EXPECT_TRUE(list->labelModel()->previewedRows().contains(999));
+    for (int row : list->labelModel()->previewedRows())
         EXPECT_TRUE(row < shown || row >= 1000 - shown) << row;
 }
 
