@@ -2256,6 +2256,22 @@
         <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
         <translation>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</translation>
     </message>
+    <message>
+        <source>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</source>
+        <translation>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</translation>
+    </message>
+    <message>
+        <source>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</source>
+        <translation>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</translation>
+    </message>
+    <message>
+        <source>输入标签名称或宽度、高度，以空格分隔</source>
+        <translation>输入标签名称或宽度、高度，以空格分隔</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

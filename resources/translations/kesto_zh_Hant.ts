@@ -2256,6 +2256,22 @@
         <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
         <translation>未設定雲端伺服器：請在 settings.ini 的 [cloud] 中設定 rootUrl</translation>
     </message>
+    <message>
+        <source>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</source>
+        <translation>本機目錄中還沒有標籤。
+在主畫面新建標籤並儲存，或把標籤檔案拖到視窗上、按 Ctrl+O 開啟。</translation>
+    </message>
+    <message>
+        <source>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</source>
+        <translation>雲端目錄中還沒有標籤。
+點擊「重新整理範本列表」同步，或在本機標籤上點擊上傳。</translation>
+    </message>
+    <message>
+        <source>输入标签名称或宽度、高度，以空格分隔</source>
+        <translation>輸入標籤名稱或寬度、高度，以空格分隔</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

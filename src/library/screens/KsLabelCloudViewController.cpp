@@ -204,6 +204,8 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
         return mode() == quint64(Ks::LabelListMode::Library) && KsLoginHelper::hasLogined()
             && Ks::canChangeCloud(KsConfigHelper::loginType());
     });
+    m_tableViewCloudLabel->setEmptyText(
+        text(u"云目录中还没有标签。\n点击“刷新模板列表”同步，或在本地标签上点击上传。"_s));
     listColumn->addWidget(m_refreshControl);
     listColumn->addWidget(m_tableViewCloudLabel, 1);
     row->addLayout(listColumn, 1);

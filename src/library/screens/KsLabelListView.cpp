@@ -2,11 +2,13 @@
 
 #include "base/foundation/QxLanguage.h"
 #include "base/ui/QxBaseViewController.h"
+#include "base/ui/QxTheme.h"
 #include "library/screens/KsLabelTableViewCell.h"
 #include "library/services/KsLabelHelper.h"
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -45,6 +47,7 @@ KsLabelListView::KsLabelListView(int *rememberedOffset, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
     setSpacing(0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QListView::clicked, this, &KsLabelListView::openLabelAt);
     connect(this, &QListView::activated, this, &KsLabelListView::openLabelAt);
@@ -61,6 +64,30 @@ void KsLabelListView::resetLabel(QList<KsLabelListModel::Label> labels)
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(std::min(m_remembered ? *m_remembered : 0, bar->maximum()));
     m_restoring = false;
+}
+
+void KsLabelListView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void KsLabelListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (m_model->rowCount() > 0 || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QxTheme::secondaryTextColor(palette()));
+    painter.drawText(viewport()->rect().adjusted(QxTheme::margin * 2, 0, -QxTheme::margin * 2, 0),
+        Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+}
+
+void KsLabelListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    // The rows are as wide as the list: a new width is a new size of every row.
+    scheduleDelayedItemsLayout();
 }
 
 void KsLabelListView::scrollContentsBy(int dx, int dy)

@@ -24,6 +24,8 @@ public:
 
     // Whether a row may be deleted from the list (the screen's mode and the login).
     void setCanDelete(std::function<bool()> canDelete) { m_canDelete = std::move(canDelete); }
+    // What the list says while it has no rows: how to fill it.
+    void setEmptyText(const QString &text);
     // Runs after a label was chosen and opened.
     void setDidOpenLabel(std::function<void()> didOpen) { m_didOpen = std::move(didOpen); }
 
@@ -36,6 +38,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showContextMenu(const QPoint &at);
@@ -45,5 +49,6 @@ private:
     int *m_remembered;
     std::function<bool()> m_canDelete;
     std::function<void()> m_didOpen;
+    QString m_emptyText;
     bool m_restoring = false;
 };

@@ -65,6 +65,8 @@ KsLabelLocalViewController::KsLabelLocalViewController(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableView);
     m_tableView->viewport()->installEventFilter(this);
+    m_tableView->setEmptyText(
+        text(u"本地目录中还没有标签。\n在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。"_s));
     m_tableView->setCanDelete([this] { return mode() == quint64(Ks::LabelListMode::Library); });
 }
 

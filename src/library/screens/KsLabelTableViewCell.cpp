@@ -159,7 +159,9 @@ QSize KsLabelTableViewCell::sizeHint(const QStyleOptionViewItem &option, const Q
 {
     const QWidget *window = view ? view->window() : nullptr;
     const int height = cellHeight(window ? window->height() : 720);
-    return QSize(option.rect.width(), m_compact ? height * 2 / 3 : height);
+    // As wide as the list shows, so that the list never scrolls sideways.
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    return QSize(width, m_compact ? height * 2 / 3 : height);
 }
 
 void KsLabelTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -43,6 +43,7 @@ KsSearchLabelViewController::KsSearchLabelViewController(QWidget *parent)
     // Whoever opened the labels screen, found rows are the library's rows.
     m_tableView->labelModel()->setOptions({ .mode = Ks::LabelListMode::Library, .showAction = true, .showSign = true });
     m_tableView->setCanDelete([] { return false; });
+    m_tableView->setEmptyText(text(u"输入标签名称或宽度、高度，以空格分隔"_s));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
