@@ -1834,7 +1834,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>位置大小</source>
-        <translation>Position &amp; Size</translation>
+        <translation>Position and size</translation>
     </message>
     <message>
         <source>属性</source>

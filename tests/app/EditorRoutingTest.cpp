@@ -49,7 +49,7 @@ protected:
 TEST_F(EditorRouting, NewFromTheMainScreenOpensTheEditorOnTheNewLabel)
 {
     driver.click(u"buttonNewLabel"_s);
-    driver.settle();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     ASSERT_TRUE(KsCreateLabelHelper::isShown());
     EXPECT_EQ(KsCreateLabelHelper::pendingLabel()->labelName(), u"新建标签_1"_s);
     driver.click(u"createLabelCreate"_s);

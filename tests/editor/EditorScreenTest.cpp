@@ -4,8 +4,10 @@
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxCamera.h"
+#include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
+#include "base/ui/QxTheme.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsRectObject.h"
 #include "document/label/KsLabel.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QThreadPool>
 #include <QtTest/qtest_widgets.h>
@@ -77,7 +80,7 @@ TEST_F(EditorScreen, NewLabelSheetProposesAUniqueNameAndClampsTheWidth)
     give();
     localNames = { u"新建标签_1"_s };
     driver.press(Qt::Key_N, Qt::ControlModifier);
-    driver.settle();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     ASSERT_TRUE(KsCreateLabelHelper::isShown());
     const std::shared_ptr<KsLabel> pending = KsCreateLabelHelper::pendingLabel();
     EXPECT_EQ(pending->labelName(), u"新建标签_2"_s);
@@ -115,7 +118,7 @@ TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
 {
     give();
     driver.click(u"action_New"_s);
-    driver.settle();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
     driver.click(u"createLabelBack"_s);
     driver.settle();
     EXPECT_FALSE(KsCreateLabelHelper::isShown());
@@ -318,7 +321,7 @@ TEST_F(EditorScreen, PropertyPanelOpensAndPositionModeNeedsASelection)
 {
     give();
     driver.click(u"tool_label_p"_s);
-    driver.settle();
+    driver.advance(KsEditLabelViewController::panelSlideMsecs);
     EXPECT_TRUE(editor->isShowEditPropertyTableView());
     EXPECT_EQ(driver.find<QPushButton>(u"propertyTitle"_s)->text(), u"属性"_s);
     driver.click(u"propertyClose"_s);
@@ -334,6 +337,113 @@ TEST_F(EditorScreen, PropertyPanelOpensAndPositionModeNeedsASelection)
     label().handleChangedLabel(true, false);
     driver.settle();
     EXPECT_FALSE(editor->isShowEditPropertyTableView());
+}
+
+TEST_F(EditorScreen, ThePropertyPanelSlidesUpAndDownOnTheClock)
+{
+    give();
+    driver.click(u"tool_label_p"_s);
+    driver.settle();
+    QWidget *panel = driver.find(u"bottomPropertyView"_s);
+    ASSERT_TRUE(panel);
+    const int bottom = editor->height();
+    const int rest = bottom - panel->height();
+    EXPECT_EQ(panel->y(), bottom);
+    driver.advance(250);
+    EXPECT_GT(panel->y(), rest);
+    EXPECT_LT(panel->y(), bottom);
+    driver.advance(350);
+    EXPECT_EQ(panel->y(), rest);
+
+    driver.click(u"propertyClose"_s);
+    driver.settle();
+    EXPECT_FALSE(editor->isShowEditPropertyTableView());
+    EXPECT_TRUE(panel->isVisible());
+    driver.advance(250);
+    EXPECT_GT(panel->y(), rest);
+    // On its way down it takes no clicks: they reach the insert panel beneath.
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    EXPECT_EQ(created(), 1);
+    // Opened again on its way down, it turns back up.
+    driver.click(u"tool_object_p"_s);
+    driver.advance(600);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->y(), rest);
+    driver.click(u"propertyClose"_s);
+    driver.advance(600);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(EditorScreen, TheNewLabelSheetSlidesUpAndDownOnTheClock)
+{
+    give();
+    driver.click(u"action_New"_s);
+    driver.settle();
+    QPointer<QWidget> sheet = driver.find(u"createLabelPanel"_s);
+    ASSERT_TRUE(sheet);
+    const int bottom = sheet->parentWidget()->height();
+    EXPECT_EQ(sheet->y(), bottom);
+    driver.advance(600);
+    EXPECT_EQ(sheet->geometry().bottom() + 1, bottom);
+    // The five rows share the page's height: no scrolling, no empty band above the buttons.
+    auto *page = driver.find<KsCreateLabelDetailViewController>(u"createLabelPage"_s);
+    ASSERT_TRUE(page);
+    QxGroupedListView *list = page->groupedView();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+    const QWidget *lastRow = page->cellAt(0, 4);
+    ASSERT_TRUE(lastRow);
+    const int below = list->viewport()->height() - lastRow->mapTo(list->viewport(), QPoint(0, lastRow->height())).y();
+    EXPECT_LE(below, 2 * QxTheme::margin);
+
+    driver.click(u"createLabelBack"_s);
+    driver.settle();
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(editor->labelEditor()->label(), &label());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    // On its way down it takes no clicks: they reach the editor beneath.
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    EXPECT_EQ(created(), 1);
+    driver.advance(600);
+    EXPECT_FALSE(sheet);
+}
+
+TEST_F(EditorScreen, ThePanelStartsAtTheTopWhenItOpensAndWhenItsModeChanges)
+{
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    driver.click(u"tool_object_p"_s);
+    driver.advance(600);
+    QxGroupedListView *list = editor->propertyViewController()->groupedView();
+    const auto scrollToEnd = [&] {
+        const int end = list->verticalScrollBar()->maximum();
+        list->setScrollPosition(end);
+        return end;
+    };
+    ASSERT_GT(scrollToEnd(), 0);
+    // An edit in the same mode keeps the place.
+    label().handleChangedLabel(true, false);
+    driver.settle();
+    EXPECT_GT(list->scrollPosition(), 0);
+
+    driver.click(u"tool_move"_s);
+    driver.settle();
+    EXPECT_EQ(driver.find<QPushButton>(u"propertyTitle"_s)->text(), u"位置大小"_s);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    ASSERT_GT(scrollToEnd(), 0);
+    driver.click(u"tool_object_p"_s);
+    driver.settle();
+    EXPECT_EQ(list->scrollPosition(), 0);
+
+    scrollToEnd();
+    driver.click(u"propertyClose"_s);
+    driver.advance(600);
+    driver.click(u"tool_object_p"_s);
+    driver.advance(600);
+    EXPECT_EQ(list->scrollPosition(), 0);
 }
 
 TEST_F(EditorScreen, APhotoFromTheDialogBecomesAPictureStoredBesideTheLabel)

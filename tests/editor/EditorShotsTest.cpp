@@ -41,14 +41,14 @@ TEST(EditorShots, WindowSizesAndLanguages)
         driver.settle();
         driver.window().grab().save(folder + u"/editor-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->showLabelProperty(true);
-        driver.settle();
+        driver.advance(KsEditLabelViewController::panelSlideMsecs + 100);
         driver.window().grab().save(folder + u"/editor-panel-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         editor->dismissBottomPropertyView();
-        driver.settle();
+        driver.advance(KsEditLabelViewController::panelSlideMsecs + 100);
         KsCreateLabelHelper::show();
-        driver.settle();
+        driver.advance(KsCreateLabelHelper::slideMsecs + 100);
         driver.window().grab().save(folder + u"/editor-new-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         KsCreateLabelHelper::dismiss();
-        driver.settle();
+        driver.advance(KsCreateLabelHelper::slideMsecs + 100);
     }
 }

@@ -189,6 +189,8 @@ void KsFunctionTableViewCell::build()
         buttonValue = new QPushButton(this);
         buttonValue->setAutoDefault(false);
         buttonValue->setCursor(Qt::PointingHandCursor);
+        // Wide enough for a four-digit length, so the steppers of neighbouring rows line up.
+        buttonValue->setMinimumWidth(buttonValue->fontMetrics().horizontalAdvance(u"-1000.00 mm"_s) + 16);
         connect(buttonValue, &QPushButton::clicked, this, &KsFunctionTableViewCell::tapButton);
         line->addWidget(buttonValue);
     }

@@ -3,6 +3,7 @@
 #include "base/foundation/QxLanguage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,7 +43,9 @@ void QxCamera::showCameraInViewController(
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(text(u"图片"_s) + u" (*.png *.jpg *.jpeg *.heic *.heif)"_s);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    // The pictures folder, or the home folder where a desktop has none, never the program's working folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    dialog->setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The picture is handed over once the dialog has closed, so that what the handler shows is not under it.
     QObject::connect(

@@ -114,6 +114,7 @@ const ImageName imageNames[] = {
     { "insert_Time"_L1, "clock"_L1 },
     { "insert_DistinguishVoice"_L1, "mic"_L1 },
     { "action_New"_L1, "file-plus"_L1 },
+    { "create_New"_L1, "file-plus"_L1 },
     { "action_Open"_L1, "folder-open"_L1 },
     { "action_SaveOther"_L1, "save"_L1 },
     { "shared"_L1, "share-2"_L1 },

@@ -3,11 +3,14 @@
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
 #include "base/ui/KsCellFunction.h"
+#include "base/ui/QxBaseTableViewCell.h"
+#include "base/ui/QxGroupedListView.h"
 #include "document/label/KsLabel.h"
 #include "editor/panel/KsPanelRows.h"
 #include "editor/screen/KsEditorRoutes.h"
 #include "editor/screen/KsEditorRules.h"
 
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -54,7 +57,37 @@ KsCreateLabelDetailViewController::~KsCreateLabelDetailViewController()
 
 int KsCreateLabelDetailViewController::heightForRowAtIndexPath(int, int)
 {
-    return std::max(36, height() / 5);
+    return rowHeight;
+}
+
+void KsCreateLabelDetailViewController::resizeEvent(QResizeEvent *event)
+{
+    KsBaseDetailViewController::resizeEvent(event);
+    fitRows();
+}
+
+// The rows grow or shrink together until the list fills the page without scrolling.
+void KsCreateLabelDetailViewController::fitRows()
+{
+    QxGroupedListView *list = groupedView();
+    QWidget *body = list ? list->widget() : nullptr;
+    int count = 0;
+    while (cellAt(0, count))
+        ++count;
+    if (!body || count == 0)
+        return;
+    body->layout()->activate();
+    int rowsHeight = 0;
+    for (int row = 0; row < count; ++row)
+        rowsHeight += std::max(cellAt(0, row)->sizeHint().height(), cellAt(0, row)->minimumHeight());
+    const int spare = list->viewport()->height() - body->sizeHint().height();
+    const int fitted = std::max(minimumRowHeight, (rowsHeight + spare) / count);
+    if (fitted == rowHeight)
+        return;
+    rowHeight = fitted;
+    for (int row = 0; row < count; ++row)
+        if (QxBaseTableViewCell *cell = cellAt(0, row))
+            cell->setMinimumHeight(rowHeight);
 }
 
 QString KsCreateLabelDetailViewController::checkLabelName(const QString &name)
@@ -114,6 +147,14 @@ void KsCreateLabelDetailViewController::loadFunctionData()
     };
     treeFunctions = QList<KsFunctionTree> { KsFunctionTree::treeWithRoot(QVariant(), rows) };
     reloadData();
+    // After the rebuild that reloadData() queued, so that the new rows are there to be fitted.
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->fitRows();
+        },
+        Qt::QueuedConnection);
 }
 
 void KsCreateLabelDetailViewController::editLabelName()

@@ -33,8 +33,15 @@ public:
     const std::shared_ptr<KsLabel> &label() const { return pending; }
     void setLabel(std::shared_ptr<KsLabel> label) { pending = std::move(label); }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void editSide(bool width);
+    void fitRows();
 
     std::shared_ptr<KsLabel> pending;
+    // The five rows share the page's height between them.
+    int rowHeight = minimumRowHeight;
+    static constexpr int minimumRowHeight = 44;
 };

@@ -4,9 +4,11 @@
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxOverlay.h"
+#include "base/ui/QxTween.h"
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsCreateLabelDetailViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "services/KsBaseHelper.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -20,6 +22,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int dimmedAlpha = 102;
 
 QString text(const QString &key)
 {
@@ -41,12 +45,14 @@ Handlers &handlers()
 
 // The sheet: a dimmed layer over the window (beneath the alerts that its rows open) with the page above the
 // two buttons along its bottom edge, as high as a keyboard but at most half the window. A click on the dimmed
-// part, or Esc, closes it.
+// part, or Esc, closes it. It slides up from below the window while the window dims, and back down when it
+// closes; once closing it takes no more input and deletes itself at the end of the slide.
 class CreateLabelSheet : public QxOverlay
 {
 public:
     explicit CreateLabelSheet(QWidget *window)
         : QxOverlay(Level::Presentation, window)
+        , slide(new QxTween(this))
     {
         setObjectName(u"createLabelSheet"_s);
         setFocusPolicy(Qt::StrongFocus);
@@ -61,8 +67,8 @@ public:
         layout->addWidget(page, 1);
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(0);
-        auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"close"_s);
-        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"action_New"_s);
+        auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"print_Back"_s);
+        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"create_New"_s);
         buttons->addWidget(back);
         buttons->addWidget(create);
         layout->addLayout(buttons);
@@ -78,6 +84,38 @@ public:
 
     KsCreateLabelDetailViewController *page;
 
+    void slideIn()
+    {
+        focusBefore = QApplication::focusWidget();
+        slide->start(KsCreateLabelHelper::slideMsecs, [this](double progress) {
+            shown = progress;
+            place();
+            update();
+        });
+    }
+
+    void slideOut()
+    {
+        closing = true;
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (focusBefore)
+            focusBefore->setFocus(Qt::OtherFocusReason);
+        else if (QWidget *focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+            focused->clearFocus();
+        const double from = shown;
+        slide->start(
+            KsCreateLabelHelper::slideMsecs,
+            [this, from](double progress) {
+                shown = from * (1 - progress);
+                place();
+                update();
+            },
+            [this] {
+                hide();
+                deleteLater();
+            });
+    }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
@@ -87,16 +125,18 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 0, 0, 102));
+        painter.fillRect(rect(), QColor(0, 0, 0, int(dimmedAlpha * shown)));
     }
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (!panel->geometry().contains(event->position().toPoint()))
+        if (!closing && !panel->geometry().contains(event->position().toPoint()))
             KsCreateLabelHelper::dismiss();
     }
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->key() == Qt::Key_Escape)
+        if (closing)
+            event->ignore();
+        else if (event->key() == Qt::Key_Escape)
             KsCreateLabelHelper::dismiss();
         else
             QxOverlay::keyPressEvent(event);
@@ -110,18 +150,29 @@ private:
         const int sheetHeight = std::min(height(), std::max(int(std::min(keyboard, height() / 2.0)), 6 * 48 + 56));
         const int sheetWidth = std::min(width(), 560);
         const int lift = height() > 810 ? 34 : 0;
-        panel->setGeometry((width() - sheetWidth) / 2, height() - sheetHeight - lift, sheetWidth, sheetHeight);
+        const int rest = height() - sheetHeight - lift;
+        const int y = height() - int((height() - rest) * shown);
+        panel->setGeometry((width() - sheetWidth) / 2, y, sheetWidth, sheetHeight);
     }
 
     QPushButton *button(const QString &name, const QString &title, const QString &icon)
     {
-        auto *push = new QPushButton(QxIcon::icon(icon), title, panel);
+        auto *push = new QPushButton(QxIcon::icon(icon, Qt::white), title, panel);
         push->setObjectName(name);
         push->setMinimumHeight(48);
+        // White on the app's colour, the highlight colour while held down, as the print sheet's buttons.
+        push->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; padding: 0 16px; }"
+                            u"QPushButton:pressed { background: %2; }"
+                            u"QPushButton:focus { border: 2px solid white; }"_s.arg(
+                                KsBaseHelper::myBaseColor().name(), KsBaseHelper::myHightColor().name()));
         return push;
     }
 
     QWidget *panel;
+    QxTween *slide;
+    double shown = 0;
+    bool closing = false;
+    QPointer<QWidget> focusBefore;
 };
 
 QPointer<CreateLabelSheet> &openSheet()
@@ -149,6 +200,7 @@ void KsCreateLabelHelper::show()
     sheet->page->loadData();
     sheet->show();
     sheet->bringToFront();
+    sheet->slideIn();
     sheet->setFocus(Qt::OtherFocusReason);
     if (handlers().shown)
         handlers().shown(sheet->page->label());
@@ -156,10 +208,8 @@ void KsCreateLabelHelper::show()
 
 void KsCreateLabelHelper::dismiss()
 {
-    if (QPointer<CreateLabelSheet> sheet = std::exchange(openSheet(), nullptr)) {
-        sheet->hide();
-        sheet->deleteLater();
-    }
+    if (QPointer<CreateLabelSheet> sheet = std::exchange(openSheet(), nullptr))
+        sheet->slideOut();
     if (handlers().dismissed)
         handlers().dismissed();
 }

@@ -13,6 +13,8 @@ class KsCreateLabelHelper
 {
 public:
     using LabelHandler = std::function<void(const std::shared_ptr<KsLabel> &label)>;
+    // How long the sheet takes to slide up or down, on the app's clock.
+    static constexpr int slideMsecs = 500;
 
     // Opens the sheet with a new pending label and tells the shown handler.
     static void show();

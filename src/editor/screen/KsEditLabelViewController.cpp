@@ -10,9 +10,11 @@
 #include "base/foundation/StringNumber.h"
 #include "base/platform/QxDeviceHelper.h"
 #include "base/spreadsheet/QxExcel.h"
+#include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
+#include "base/ui/QxTween.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsPictureStore.h"
 #include "document/elements/KsRectObject.h"
@@ -237,8 +239,8 @@ void KsEditLabelViewController::placeBottomViews()
         return;
     const int panel = std::max(0, int(bottomPanHeight()));
     m_collectionViewBottom->setFixedHeight(panel);
-    if (m_bottomPropertyView && m_isShowEditPropertyTableView)
-        m_bottomPropertyView->setGeometry(0, height() - panel, width(), panel);
+    if (m_bottomPropertyView && m_bottomPropertyView->isVisibleTo(this))
+        m_bottomPropertyView->setGeometry(0, height() - int(panel * m_panelShown), width(), panel);
     if (m_hideKeyboardView && m_hideKeyboardView->isVisible())
         m_hideKeyboardView->setGeometry(0, height() - panel - toolBarHeight, width(), panel + toolBarHeight);
 }
@@ -656,7 +658,10 @@ void KsEditLabelViewController::showLabelProperty()
     m_bottomPropertyView->show();
     m_bottomPropertyView->raise();
     placeBottomViews();
+    // Every opening starts at the first section.
+    m_editPropertyViewController->groupedView()->setScrollPosition(0);
     reloadLabelProperty(m_isEditProperty);
+    slideBottomPropertyView(true);
 }
 
 void KsEditLabelViewController::reloadLabelProperty(bool editProperty)
@@ -672,14 +677,42 @@ void KsEditLabelViewController::reloadLabelProperty(bool editProperty)
     m_bottomPropertyViewTitleButton->setText(title);
     m_bottomPropertyViewTitleButton->setAccessibleName(title);
     m_editPropertyViewController->showLabelProperty(m_editLabel.get(), editProperty, this);
+    if (editProperty != m_isLastEditProperty) {
+        // Another mode shows other sections: it starts at the top once the rows of the rebuild are in.
+        QMetaObject::invokeMethod(
+            m_editPropertyViewController,
+            [panel = m_editPropertyViewController] { panel->groupedView()->setScrollPosition(0); },
+            Qt::QueuedConnection);
+    }
     m_isLastEditProperty = editProperty;
 }
 
 void KsEditLabelViewController::dismissBottomPropertyView()
 {
+    // Marked closed at once, so that opening it again while it slides out brings it back.
     m_isShowEditPropertyTableView = false;
-    if (m_bottomPropertyView)
-        m_bottomPropertyView->hide();
+    if (m_bottomPropertyView && m_bottomPropertyView->isVisibleTo(this))
+        slideBottomPropertyView(false);
+}
+
+void KsEditLabelViewController::slideBottomPropertyView(bool in)
+{
+    if (!m_panelSlide)
+        m_panelSlide = new QxTween(this);
+    // On its way down it is no longer there for the pointer: clicks reach the panel beneath.
+    m_bottomPropertyView->setAttribute(Qt::WA_TransparentForMouseEvents, !in);
+    const double from = m_panelShown;
+    const double to = in ? 1.0 : 0.0;
+    m_panelSlide->start(
+        panelSlideMsecs,
+        [this, from, to](double progress) {
+            m_panelShown = from + (to - from) * progress;
+            placeBottomViews();
+        },
+        [this, in] {
+            if (!in)
+                m_bottomPropertyView->hide();
+        });
 }
 
 void KsEditLabelViewController::didEditContent(ContentEntry entry)

@@ -20,6 +20,7 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QWidget;
+class QxTween;
 
 // The editor screen: where one label is changed. A top bar (back, the label's name, save; while the text box
 // has the keyboard, the text box and Done in its place), the label's canvas, a tool bar of commands on the
@@ -43,6 +44,7 @@ public:
     static constexpr double labelMargin = 12;
     static constexpr int toolBarHeight = 56;
     static constexpr int topBarHeight = 44;
+    static constexpr int panelSlideMsecs = 500;
 
     explicit KsEditLabelViewController(QWidget *parent = nullptr);
     ~KsEditLabelViewController() override;
@@ -150,6 +152,7 @@ private:
     void textEntryEnded();
     void placeBottomViews();
     void initEditPropertyViewController();
+    void slideBottomPropertyView(bool in);
     void rebuildToolBar();
     void rebuildInsertPanel();
     void insertPendingImage();
@@ -181,6 +184,9 @@ private:
     bool m_isShowEditPropertyTableView = false;
     bool m_isEditProperty = true;
     bool m_isLastEditProperty = false;
+    // The panel's slide and how far it is in, from 0 (below the screen) to 1 (at rest).
+    QxTween *m_panelSlide = nullptr;
+    double m_panelShown = 0;
 
     QImage m_insertedImage;
     QString m_imageExtension;

@@ -117,12 +117,10 @@ void QxWiFiPrinterHelper::initSocket()
     startDiscovery();
 }
 
-// The link may have lost its route, so it ends; the last printer stays remembered and connects again once it
-// answers on the network as it now is. Forgetting it here would lose it for good whenever the network comes
-// up after the app starts, or comes back after a sleep.
+// A network change always ends the link and forgets the last printer.
 void QxWiFiPrinterHelper::handleChangedNetworkNotification()
 {
-    endLink();
+    disconnectSocket();
 }
 
 void QxWiFiPrinterHelper::startScanPrinters()
@@ -312,11 +310,6 @@ void QxWiFiPrinterHelper::disconnectPrinter()
 void QxWiFiPrinterHelper::disconnectSocket(std::function<void()> block)
 {
     setPrinterName({});
-    endLink(std::move(block));
-}
-
-void QxWiFiPrinterHelper::endLink(std::function<void()> block)
-{
     const QPointer<QxWiFiPrinterHelper> self(this);
     QxSocket::disconnectSocket([self, block = std::move(block)] {
         if (self)

@@ -9,8 +9,8 @@
 // answer for themselves and those that computers share (PC printers), connects one over TCP, reconnects by
 // itself to the last printer when it announces itself while nothing is connected, wraps every command to a
 // PC printer in an HTTP request, asks an idle link for its free buffer every 30 s, and drops the link when
-// the network changes (keeping the last printer, to connect again on the new network). Over QxSocket, whose handlers it
-// installs. The facade makes the one instance; GUI thread only.
+// the network changes. Over QxSocket, whose handlers it installs. The facade makes the one instance; GUI
+// thread only.
 //
 // A PC printer's connection is confirmed by the first successful (2xx) response to the name query, and
 // every successful response's body is read as printer replies.
@@ -42,7 +42,6 @@ public:
 
     // Makes the sockets anew and discovers; for the start and the return from a suspend.
     void initSocket();
-    // Ends the link; the last printer stays remembered.
     void handleChangedNetworkNotification();
     // Discovers, and says so when there is no network to discover on.
     void startScanPrinters() override;
@@ -75,8 +74,6 @@ public:
     void stopKeepConnectingTimer();
 
 private:
-    // Ends the link, then runs the block once.
-    void endLink(std::function<void()> block = {});
     void startDiscovery();
     void didReadUDPSocketData(const QString &host, quint16 port, const QByteArray &datagram);
     void didAnnouncePrinter(const QxPrinter &printer);

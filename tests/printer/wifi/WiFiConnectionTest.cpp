@@ -230,26 +230,19 @@ TEST_F(WiFiConnection, ConnectsRightAfterADisconnectOfAnIdleHelper)
     EXPECT_EQ(presenter.toasts, QStringList { u"Success to connect printer!"_s });
 }
 
-// A network change ends the link, which may have lost its route, and keeps the printer to connect again:
-// at start-up the network often comes up after the app, and a laptop's comes back after a sleep.
-TEST_F(WiFiConnection, KeepsThePrinterWhenTheNetworkChanges)
+// A network change ends the link and forgets the printer, so that it is not connected again by itself.
+TEST_F(WiFiConnection, ForgetsThePrinterWhenTheNetworkChanges)
 {
     KsPrinterSimulator &printer = simulator(KsPrinterSimulator::Role::Printer);
-    QxBasePrinterHelper::setPrinterName(printer.printer().config().name);
     makeHelper(printer.discoveryPort());
-    // Before the printer has answered the start's first request.
-    QxNotificationCenter::defaultCenter().post(kChangedNetworkNotification);
-    ASSERT_TRUE(waitFor([&] { return count(kDidConnectedPrinterNotification) == 1; }));
-    EXPECT_EQ(count(kDidDisconnectedPrinterNotification), 0);
-
+    ASSERT_TRUE(connectTo(recordOf(printer)));
     QxNotificationCenter::defaultCenter().post(kChangedNetworkNotification);
     ASSERT_TRUE(waitFor([&] { return count(kDidDisconnectedPrinterNotification) == 1; }));
-    EXPECT_EQ(QxBasePrinterHelper::lastConnectedPrinterName(), printer.printer().config().name);
-    ASSERT_TRUE(waitFor([&] { return count(kDidConnectedPrinterNotification) == 2; }, 5));
-    EXPECT_TRUE(printer.isLinkUp());
+    EXPECT_TRUE(QxBasePrinterHelper::lastConnectedPrinterName().isEmpty());
     pass(7000, 20);
-    EXPECT_EQ(count(kDidDisconnectedPrinterNotification), 1);
-    EXPECT_EQ(helper->connectionState(), QxBasePrinterHelper::ConnectionState::Connected);
+    EXPECT_FALSE(printer.isLinkUp());
+    EXPECT_EQ(count(kDidConnectedPrinterNotification), 1);
+    EXPECT_EQ(helper->scanedPrinters().size(), 1);
 }
 
 // A computer's printer is confirmed by the computer's answer to the name query, sent as a POST whose
