@@ -94,7 +94,7 @@ int labelsCommand(const QStringList &arguments)
         return refuse(u"the count must be a positive number"_s);
     Qx::fullDocumentDirePath(u"Local"_s);
     for (int n = 0; n < count; ++n) {
-        if (!Qx::writeFileAtomically(Qx::fullDocumentPath(u"Local/bench-%1.kslb"_s.arg(n)), labelFile(n)))
+        if (!Qx::writeFileAtomically(Qx::fullDocumentPath(u"Local/library-%1.kslb"_s.arg(n)), labelFile(n)))
             return refuse(u"the labels could not be written"_s);
     }
     QxTheme::apply(*qApp);
@@ -128,8 +128,10 @@ int labelsCommand(const QStringList &arguments)
     if (QApplication::exec() != 0 || painted < 0)
         return refuse(u"the labels screen did not paint its list"_s);
     std::printf("%d labels\n", count);
+    // The screen's figure first: scripts/bench reads the first one.
+    std::fprintf(
+        stderr, "labels screen, push to the painted list: %.1f ms (%d rows drew a miniature)\n", painted, previews);
     std::fprintf(stderr, "library scan of %d labels: %.1f ms\n", count, scanned);
-    std::fprintf(stderr, "labels screen, push to the painted list: %.1f ms (%d rows drew a miniature)\n", painted, previews);
     return 0;
 }
 
