@@ -282,3 +282,36 @@ TEST_F(LabelsScreen, SignInSyncOpenACloudLabelAndOpenItAgainAfterAnEdit)
     EXPECT_EQ(readLocal(u"12.kslb"_s), edited);
     EXPECT_EQ(readLocal(u"123.kslb"_s), own.toUtf8());
 }
+
+// A company account sees itself and its users; clicking a user signs in as that user with the password of
+// the last sign-in, clicking the row already chosen sends nothing, and a refused switch keeps the choice.
+TEST_F(LabelsScreen, TheCompanysUserListSwitchesTheSignedInUser)
+{
+    // Cara shares the company's password, so that the stored one lets her in; Ben's differs.
+    const QString caraId = sim.accounts().addUser(companyId, u"cara"_s, u"acme-pw"_s);
+    signInCompany();
+    KsConfigHelper::setIsShowLabelGroups(true);
+    open(Ks::LabelListMode::Library);
+    driver.click(u"buttonCloud"_s);
+    auto *cloud = qobject_cast<KsLabelViewController *>(driver.screen())->labelCloudViewController();
+    settleUntil([&] { return cloud->group().size() == 4; });
+    EXPECT_THAT(cloud->group(), ElementsAre(u"Acme"_s, u"ada"_s, u"ben"_s, u"cara"_s));
+    EXPECT_TRUE(cloud->isShowGroup());
+
+    const qsizetype before = requestsTo(u"POST"_s, u"login"_s).size();
+    const QString companyUserId = KsConfigHelper::userId();
+    cloud->selectUserRow(0);
+    QTest::qWait(100);
+    driver.settle();
+    EXPECT_EQ(requestsTo(u"POST"_s, u"login"_s).size(), before);
+
+    cloud->selectUserRow(2);
+    settleUntil([&] { return requestsTo(u"POST"_s, u"login"_s).size() == before + 1; });
+    QTest::qWait(100);
+    driver.settle();
+    EXPECT_EQ(KsConfigHelper::userId(), companyUserId);
+
+    cloud->selectUserRow(3);
+    settleUntil([&] { return KsConfigHelper::userId() == caraId; });
+    EXPECT_EQ(KsConfigHelper::username(), u"cara"_s);
+}
