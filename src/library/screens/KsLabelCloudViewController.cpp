@@ -245,6 +245,11 @@ void KsLabelCloudViewController::viewWillAppear()
 void KsLabelCloudViewController::viewWillDisappear()
 {
     KsBaseViewController::viewWillDisappear();
+    tabWillHide();
+}
+
+void KsLabelCloudViewController::tabWillHide()
+{
     lostFirstResponder();
     if (m_isRefreshing)
         stopRefreshControl();

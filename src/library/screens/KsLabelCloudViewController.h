@@ -40,6 +40,8 @@ public:
 
     void resetView();
     void lostFirstResponder();
+    // The labels screen hides the tab or itself: editing ends and the refresh control closes.
+    void tabWillHide();
     void showLabelView();
     void showLoginView();
     void showLabelGroup(bool show);

@@ -126,12 +126,6 @@ void KsLabelLocalViewController::handleRefreshLocalLabelNotification(const QVari
     resetLabel();
 }
 
-void KsLabelLocalViewController::handleDidRevicedLabelNotification(const QVariant &object)
-{
-    KsBaseViewController::handleDidRevicedLabelNotification(object);
-    loadData();
-}
-
 void KsLabelLocalViewController::sortLabel()
 {
     QStringList keys;

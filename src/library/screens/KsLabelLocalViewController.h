@@ -22,7 +22,6 @@ public:
     void handleLoginNotification(const QVariant &object) override;
     void handleLogoutNotification(const QVariant &object) override;
     void handleRefreshLocalLabelNotification(const QVariant &object) override;
-    void handleDidRevicedLabelNotification(const QVariant &object) override;
 
     void sortLabel();
     void loadData();

@@ -149,14 +149,14 @@ void KsLabelViewController::viewWillAppear()
     resetButtonTitle();
     resetView();
     if (m_cloud && rememberedTab() == 2)
-        m_cloud->viewWillAppear();
+        m_cloud->resetView();
 }
 
 void KsLabelViewController::viewWillDisappear()
 {
     KsBaseViewController::viewWillDisappear();
-    if (m_cloud && m_cloud->isAppeared())
-        m_cloud->viewWillDisappear();
+    if (m_cloud)
+        m_cloud->tabWillHide();
 }
 
 void KsLabelViewController::networkDidChanged()
@@ -200,6 +200,13 @@ void KsLabelViewController::handleRefreshCloudLabelNotification(const QVariant &
     resetButtonTitle();
 }
 
+void KsLabelViewController::handleDidRevicedLabelNotification(const QVariant &object)
+{
+    KsBaseViewController::handleDidRevicedLabelNotification(object);
+    if (m_local)
+        m_local->loadData();
+}
+
 void KsLabelViewController::placeTab(QWidget *tab)
 {
     m_viewBottom->addWidget(tab);
@@ -216,8 +223,8 @@ void KsLabelViewController::local()
         placeTab(m_local);
         m_local->loadViewIfNeeded();
     }
-    if (m_cloud && m_cloud->isAppeared())
-        m_cloud->viewWillDisappear();
+    if (m_cloud)
+        m_cloud->tabWillHide();
     resetView();
     showTab(1);
 }
@@ -232,8 +239,7 @@ void KsLabelViewController::cloud()
         m_cloud->loadViewIfNeeded();
     }
     m_cloud->lostFirstResponder();
-    if (!m_cloud->isAppeared())
-        m_cloud->viewWillAppear();
+    m_cloud->resetView();
     resetView();
     showTab(2);
 }

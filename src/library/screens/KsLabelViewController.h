@@ -15,6 +15,8 @@ class QStackedWidget;
 // into searching. Opened as the library from the main screen or as the chooser from the editor (the
 // screen's mode); it leaves as soon as a label was chosen. Owned by the stack; the tab last used is kept for
 // the whole run.
+// The tabs are screens placed into this one's tab area, not screens of the stack: this screen runs their
+// hooks, and only it answers the received-file notices, so that each notice shows once.
 class KsLabelViewController : public KsBaseViewController
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     void handleLogoutNotification(const QVariant &object) override;
     void handleRefreshLocalLabelNotification(const QVariant &object) override;
     void handleRefreshCloudLabelNotification(const QVariant &object) override;
+    // The notice of the base, then the local tab reads the library again.
+    void handleDidRevicedLabelNotification(const QVariant &object) override;
 
     void local();
     void cloud();
