@@ -315,3 +315,24 @@ TEST_F(LabelsScreen, TheCompanysUserListSwitchesTheSignedInUser)
     settleUntil([&] { return KsConfigHelper::userId() == caraId; });
     EXPECT_EQ(KsConfigHelper::username(), u"cara"_s);
 }
+
+// The refresh button syncs the catalogue, says so, and closes half a second after.
+TEST_F(LabelsScreen, RefreshingSyncsTheCatalogueAndTheButtonComesBack)
+{
+    sim.templates().addTemplate(u"12"_s, u"Twelve"_s, labelText(u"Twelve"_s));
+    signInBen();
+    open(Ks::LabelListMode::Library);
+    driver.click(u"buttonCloud"_s);
+    settleUntil([&] { return cloudList() && cloudList()->model()->rowCount() == 1; });
+
+    sim.templates().addTemplate(u"13"_s, u"Thirteen"_s, labelText(u"Thirteen"_s));
+    driver.click(u"refreshControl"_s);
+    auto *refresh = driver.find<QPushButton>(u"refreshControl"_s);
+    EXPECT_EQ(refresh->text(), text(u"刷新中......"_s));
+    settleUntil([&] { return cloudList()->model()->rowCount() == 2; });
+    settleUntil([&] { return refresh->text() == text(u"完成"_s); });
+    EXPECT_EQ(driver.find<QPushButton>(u"buttonCloud"_s)->text(), u"云目录 (2)"_s);
+    driver.advance(500);
+    EXPECT_EQ(refresh->text(), text(u"刷新模板列表"_s));
+    EXPECT_TRUE(refresh->isEnabled());
+}
