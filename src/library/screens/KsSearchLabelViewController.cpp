@@ -111,7 +111,7 @@ void KsSearchLabelViewController::loadData()
     const quint64 generation = ++m_generation;
     Qx::runInBackground(
         this,
-        [words = Ks::searchWords(m_searchText), facts = std::move(facts)] {
+        [words = m_searchText.split(u' '), facts = std::move(facts)] {
             QList<qsizetype> found;
             for (qsizetype at = 0; at < facts.size(); ++at) {
                 if (Ks::labelMatchesSearch(words, facts[at].name, facts[at].width, facts[at].height))

@@ -30,11 +30,6 @@ QString signedRowText(const QString &rowText, LabelFolder folder)
     return rowText;
 }
 
-QStringList searchWords(const QString &searchText)
-{
-    return searchText.split(u' ');
-}
-
 bool labelMatchesSearch(const QStringList &words, const QString &labelName, double width, double height)
 {
     // A size beyond the whole numbers matches no word, rather than a wrapped-around one.

@@ -20,10 +20,9 @@ enum class LabelFolder { Local, AccountCloud, Other };
 // another folder.
 QString signedRowText(const QString &rowText, LabelFolder folder);
 
-// The words of a search text: split at every single space, so two spaces in a row give an empty word.
-QStringList searchWords(const QString &searchText);
-// Every word occurs in the name (ignoring case), or its whole number equals the width or height cut to a
-// whole number.
+// The words are the search text split at every single space (QString::split(u' ')), so two spaces in a row
+// give an empty word. Every word occurs in the name (ignoring case), or its whole number equals the width or height cut
+// to a whole number.
 bool labelMatchesSearch(const QStringList &words, const QString &labelName, double width, double height);
 
 // The account button's title: 7 characters or more are cut to the first 6 and ".".

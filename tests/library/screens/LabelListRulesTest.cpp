@@ -40,7 +40,7 @@ TEST(LabelListRules, SearchMatchesEveryWordByNameOrWholeSize)
 {
     for (const SearchCase &c : searchCases) {
         EXPECT_EQ(
-            labelMatchesSearch(searchWords(QString::fromUtf8(c.search)), QString::fromUtf8(c.name), c.width, c.height),
+            labelMatchesSearch(QString::fromUtf8(c.search).split(u' '), QString::fromUtf8(c.name), c.width, c.height),
             c.found)
             << c.search << " / " << c.name << " " << c.width << " x " << c.height;
     }
