@@ -2601,6 +2601,92 @@ When on, this user appears in the company's public user list; switch it off if t
         <comment>paper choice</comment>
         <translation>Gaps</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>Local (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>Cloud (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>Refresh the template list</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>Most used</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>You are offline.
+Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>Show the user list</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>Hide the user list</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>No cloud server is set: set rootUrl in the [cloud] section of settings.ini</translation>
+    </message>
+    <message>
+        <source>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</source>
+        <translation>There are no local labels yet.
+Create and save a label on the main screen, or drop a label file on the window or press Ctrl+O.</translation>
+    </message>
+    <message>
+        <source>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</source>
+        <translation>There are no cloud labels yet.
+Click “Refresh the template list” to sync, or upload a local label.</translation>
+    </message>
+    <message>
+        <source>输入标签名称或宽度、高度，以空格分隔</source>
+        <translation>Type a label name, width or height, separated by spaces</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

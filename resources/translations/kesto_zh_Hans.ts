@@ -2601,6 +2601,92 @@
         <comment>paper choice</comment>
         <translation>间隙纸</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>本地目录</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>云目录</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>本地目录 (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>云目录 (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>刷新模板列表</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>排序条件</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>最常用标签</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>当前为离线模式
+请检查网络连接后重试！</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>显示用户列表</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>隐藏用户列表</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</translation>
+    </message>
+    <message>
+        <source>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</source>
+        <translation>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</translation>
+    </message>
+    <message>
+        <source>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</source>
+        <translation>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</translation>
+    </message>
+    <message>
+        <source>输入标签名称或宽度、高度，以空格分隔</source>
+        <translation>输入标签名称或宽度、高度，以空格分隔</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

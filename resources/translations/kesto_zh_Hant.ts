@@ -2601,6 +2601,92 @@
         <comment>paper choice</comment>
         <translation>間隙紙</translation>
     </message>
+    <message>
+        <source>本地</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>云</source>
+        <translation>雲</translation>
+    </message>
+    <message>
+        <source>本地目录</source>
+        <translation>本機目錄</translation>
+    </message>
+    <message>
+        <source>云目录</source>
+        <translation>雲端目錄</translation>
+    </message>
+    <message>
+        <source>本地目录 (%lu)</source>
+        <translation>本機目錄 (%lu)</translation>
+    </message>
+    <message>
+        <source>云目录 (%lu)</source>
+        <translation>雲端目錄 (%lu)</translation>
+    </message>
+    <message>
+        <source>刷新模板列表</source>
+        <translation>重新整理範本列表</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>排序条件</source>
+        <translation>排序條件</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>升冪</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降冪</translation>
+    </message>
+    <message>
+        <source>最常用标签</source>
+        <translation>最常用標籤</translation>
+    </message>
+    <message>
+        <source>当前为离线模式
+请检查网络连接后重试！</source>
+        <translation>目前為離線模式
+請檢查網路連線後重試！</translation>
+    </message>
+    <message>
+        <source>显示用户列表</source>
+        <translation>顯示使用者列表</translation>
+    </message>
+    <message>
+        <source>隐藏用户列表</source>
+        <translation>隱藏使用者列表</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>未设置云服务器：请在 settings.ini 的 [cloud] 中设置 rootUrl</source>
+        <translation>未設定雲端伺服器：請在 settings.ini 的 [cloud] 中設定 rootUrl</translation>
+    </message>
+    <message>
+        <source>本地目录中还没有标签。
+在主界面新建标签并保存，或把标签文件拖到窗口上、按 Ctrl+O 打开。</source>
+        <translation>本機目錄中還沒有標籤。
+在主畫面新建標籤並儲存，或把標籤檔案拖到視窗上、按 Ctrl+O 開啟。</translation>
+    </message>
+    <message>
+        <source>云目录中还没有标签。
+点击“刷新模板列表”同步，或在本地标签上点击上传。</source>
+        <translation>雲端目錄中還沒有標籤。
+點擊「重新整理範本列表」同步，或在本機標籤上點擊上傳。</translation>
+    </message>
+    <message>
+        <source>输入标签名称或宽度、高度，以空格分隔</source>
+        <translation>輸入標籤名稱或寬度、高度，以空格分隔</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -6,6 +6,9 @@
 #include "library/screens/KsAccountViewController.h"
 #include "library/screens/KsCreateUserViewController.h"
 #include "library/screens/KsFontViewController.h"
+#include "library/screens/KsLabelDetailViewController.h"
+#include "library/screens/KsLabelTableViewCell.h"
+#include "library/screens/KsLabelViewController.h"
 #include "library/screens/KsLogoViewController.h"
 #include "library/screens/KsUserViewController.h"
 #include "library/services/KsLabelHelper.h"
@@ -32,6 +35,7 @@ const QHash<QString, ScreenMaker> &screenMakers()
         { u"KsAccountViewController"_s, []() -> QxBaseViewController * { return new KsAccountViewController; } },
         { u"KsFontViewController"_s, []() -> QxBaseViewController * { return new KsFontViewController; } },
         { u"KsLogoViewController"_s, []() -> QxBaseViewController * { return new KsLogoViewController; } },
+        { u"KsLabelViewController"_s, []() -> QxBaseViewController * { return new KsLabelViewController; } },
     };
     return makers;
 }
@@ -58,6 +62,14 @@ void KsAppRoutes::installBuiltWays()
             return new KsUserViewController;
         return nullptr;
     });
+    // The labels screen's row detail and account button.
+    KsLabelTableViewCell::setDetailScreenMaker([](const std::shared_ptr<KsLabel> &label) -> QxBaseViewController * {
+        auto *detail = new KsLabelDetailViewController;
+        detail->setLabel(label);
+        return detail;
+    });
+    KsLabelViewController::setAccountScreenMaker(
+        []() -> QxBaseViewController * { return new KsAccountViewController; });
     // An upload for chosen users: the user list in pick mode on the screen in view.
     KsLabelHelper::setSelectUsersHandler([](std::function<void(const QStringList &userIds)> didSelect) {
         QxMainWindow *window = QxMainWindow::mainWindow();

@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "JobCommand.h"
 #include "LabelCommands.h"
+#include "LibraryCommand.h"
 #include "SheetCommand.h"
 #include "StartCommand.h"
 #include "base/foundation/FileOperations.h"
@@ -32,6 +33,7 @@ const BenchCommand commands[] = {
     { "rows", "LABEL", &Bench::rowsCommand, true },
     { "drag", "LABEL [--frames N]", &Bench::dragCommand, true },
     { "panel", "LABEL [--edits N]", &Bench::panelCommand, true },
+    { "labels", "[--count N]", &Bench::labelsCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -77,7 +79,7 @@ int main(int argc, char *argv[])
     // The launch, the row picker and the editor are widgets too, over the caller's KESTO_HOME.
     const bool shows = argc > 1
         && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0 || qstrcmp(argv[1], "drag") == 0
-            || qstrcmp(argv[1], "panel") == 0);
+            || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();

@@ -131,6 +131,11 @@ const ImageName imageNames[] = {
     { "XLS"_L1, "file-spreadsheet"_L1 },
     { "XLSX"_L1, "file-spreadsheet"_L1 },
     { "CSV"_L1, "file-text"_L1 },
+    { "more"_L1, "info"_L1 },
+    { "0"_L1, "chevron-up"_L1 },
+    { "90"_L1, "chevron-right"_L1 },
+    { "180"_L1, "chevron-down"_L1 },
+    { "270"_L1, "chevron-left"_L1 },
 };
 
 QString fileOf(const QString &name)

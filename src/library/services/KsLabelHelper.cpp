@@ -396,8 +396,11 @@ void KsLabelHelper::selectLabel(const Label &label, bool needEdit, Completion co
     if (label->fileDire() != KsBaseHelper::cloudLabelFolder())
         return;
     const QList<Label> locals = state().localLabels ? *state().localLabels : localLabels();
-    const bool hasLocalCopy = std::any_of(
-        locals.cbegin(), locals.cend(), [&](const Label &local) { return local->fileName() == label->fileName(); });
+    // The file itself counts too: a copy made since the last rescan is no less the user's, and must not be
+    // overwritten without asking.
+    const bool hasLocalCopy = Qx::isExistFile(localLabelPath(*label))
+        || std::any_of(
+            locals.cbegin(), locals.cend(), [&](const Label &local) { return local->fileName() == label->fileName(); });
     if (hasLocalCopy)
         askAboutLocalCopy(label, needEdit, completion);
     else
