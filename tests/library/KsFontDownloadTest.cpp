@@ -1,5 +1,7 @@
 #include "CloudAssets.h"
+#include "base/platform/QxReachability.h"
 #include "library/services/KsFontHelper.h"
+#include "services/KsAlertHelper.h"
 #include "services/KsConfigHelper.h"
 
 #include <QDir>
@@ -198,6 +200,37 @@ TEST_F(FontDownload, AFailureRecordsNothingAndSaysWhy)
             EXPECT_EQ(toasts().last(), c.message);
         }
     }
+}
+
+// Off Wi-Fi the first request of a run only warns; the next one goes ahead.
+TEST_F(FontDownload, OffWiFiTheFirstRequestWarnsAndTheSecondDownloads)
+{
+    KsCloudTest::writeSettings(u"[network]\nloopbackOnly=false\n[cloud]\nrootUrl=%1\n"_s.arg(sim.rootUrl()));
+    QxReachability::setInterfaceSource([] {
+        return QList<QxReachability::Interface> { { u"lo"_s,
+            QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack,
+            { QHostAddress::LocalHost } } };
+    });
+    ASSERT_FALSE(QxWeb::isEnableWIFI());
+    QList<QxAlert> alerts;
+    KsAlertHelper::setPresenter([&](QxBaseViewController *, const QxAlert &alert) { alerts.append(alert); });
+
+    KsFontHelper::downloadFontWithName(u"宋体"_s, u"1"_s, u"中文字体"_s);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].title, text(u"提示"_s));
+    EXPECT_EQ(alerts[0].message, text(u"当前为非Wifi环境，字体文件较大，下载会使用移动数据流量。\n请知悉！"_s));
+    ASSERT_EQ(alerts[0].actions.size(), 1);
+    EXPECT_EQ(alerts[0].actions[0].title, text(u"知道了"_s));
+    EXPECT_TRUE(KsFontHelper::downloadFontDt().isEmpty());
+
+    KsFontHelper::downloadFontWithName(u"宋体"_s, u"1"_s, u"中文字体"_s);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_EQ(KsFontHelper::downloadFontDt().value(u"宋体"_s), QVariantList({ 0, 10 }));
+    // Without a network the download ends at once, and its entry goes with it.
+    EXPECT_TRUE(settle([] { return KsFontHelper::downloadFontDt().isEmpty(); }));
+    EXPECT_TRUE(sim.requests().isEmpty());
+    QxReachability::setInterfaceSource({});
+    KsAlertHelper::setPresenter({});
 }
 
 TEST_F(FontDownload, ANameThatIsNoFileNameIsNotFetched)

@@ -431,8 +431,11 @@ bool ensureLocalCopy(const QString &defaultId)
 void finishFavourites(const QString &model, const QString &folder, const QString &defaultId,
     const QStringList &favorIds, bool ok, const KsLabelHelper::FavoritesCompletion &completion)
 {
-    if (ok && folder == Qx::fullDocumentPath(localFolder)) {
-        KsConfigHelper::addFavorPrinterModel(model);
+    // The model is remembered only once all its templates are here, so that the next connection tries again;
+    // its default label opens whenever it is at hand, even when a favourite failed.
+    if (folder == Qx::fullDocumentPath(localFolder)) {
+        if (ok)
+            KsConfigHelper::addFavorPrinterModel(model);
         if (!defaultId.isEmpty() && ensureLocalCopy(defaultId))
             KsNotificationHelper::sendSelectLabelPathNotification(
                 Qx::pathAddComponent(localFolder, labelFileName(defaultId)));

@@ -1,7 +1,9 @@
 #include "CloudFixture.h"
 #include "KsCloudSimDemo.h"
+#include "base/foundation/AppNotifications.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/foundation/QxNotificationCenter.h"
 #include "document/label/KsLabel.h"
 #include "library/services/KsLabelHelper.h"
 #include "services/KsAlertHelper.h"
@@ -209,6 +211,39 @@ TEST_F(CloudCatalogue, DeletingACloudLabelGoesToTheServerFirstAndKeepsTheLabelWh
     EXPECT_TRUE(sim.templates().templateWithId(u"T1"_s).id.isEmpty());
     EXPECT_THAT(storedIds(), ElementsAre(u"T2"_s));
     KsAlertHelper::setPresenter({});
+}
+
+// Long queues show their progress in the list: a rescan after the 1st, 6th, 11th ... download, never after
+// the last, and none for queues of one or two.
+TEST_F(CloudCatalogue, LongQueuesRescanTheListAfterEveryFifthDownload)
+{
+    signInCompany();
+    const struct
+    {
+        QString prefix;
+        int templates;
+        QList<int> rescannedAfter; // files written when each rescan came
+    } cases[] = { { u"L"_s, 12, { 1, 6, 11 } }, { u"M"_s, 3, { 1 } }, { u"S"_s, 2, {} } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.templates);
+        QStringList ids;
+        for (int i = 1; i <= c.templates; ++i)
+            ids.append(c.prefix + QString::number(i));
+        addTemplates(ids);
+        QList<int> rescans;
+        QObject context;
+        QxNotificationCenter::defaultCenter().observe(
+            QString(kRefreshCloudLabelNotification), &context, [&](const QVariant &) {
+                const QStringList files = names(cloudFolder());
+                rescans.append(int(std::count_if(
+                    files.begin(), files.end(), [&](const QString &name) { return name.startsWith(c.prefix); })));
+            });
+        bool ended = false;
+        KsLabelHelper::loadLabelsWithTemplateIds(
+            ids, Qx::fullDocumentDirePath(cloudFolder()), [&](bool ok) { ended = ok; });
+        ASSERT_TRUE(waitFor([&] { return ended; }));
+        EXPECT_EQ(rescans, c.rescannedAfter);
+    }
 }
 
 TEST_F(CloudCatalogue, TheDemoTemplatesSyncAndOpenAsLabels)

@@ -129,6 +129,24 @@ TEST_F(CloudModels, AModelWhoseDefaultCannotBeFetchedIsNotRemembered)
     EXPECT_THAT(presenter.shown, Contains(u"toast: 获取标签文件失败！"_s));
 }
 
+// A favourite that cannot be fetched keeps the model unremembered, but the default label at hand still opens.
+TEST_F(CloudModels, AFailedFavouriteStillOpensADefaultAtHand)
+{
+    signInCompany();
+    ASSERT_TRUE(loadModels());
+    sim.templates().setModel(
+        u"z1"_s, { .factoryName = u"Acme"_s, .defaultTemplateId = u"T1"_s, .favorTemplateIds = { u"T8"_s } });
+
+    QString defaultId;
+    QStringList favourites;
+    ASSERT_TRUE(loadIntoLocal(u"z1"_s, defaultId, favourites));
+    EXPECT_THAT(presenter.shown, Contains(u"toast: 获取标签文件失败！"_s));
+    EXPECT_TRUE(waitFor([&] { return !selected.isEmpty(); }));
+    EXPECT_THAT(selected, ElementsAre(u"Local/T1.kslb"_s));
+    EXPECT_EQ(read(u"Local/T1.kslb"_s), labelText(u"T1"_s).toUtf8());
+    EXPECT_THAT(KsConfigHelper::favorPrinterModelArray(), Not(Contains(u"z1"_s)));
+}
+
 // Set first, then clear; model names are escaped one by one and the list keeps its commas.
 TEST_F(CloudModels, AssignmentChangesSetThenClearWithEscapedModelLists)
 {

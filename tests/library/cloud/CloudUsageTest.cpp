@@ -1,7 +1,10 @@
 #include "CloudFixture.h"
+#include "base/foundation/AppNotifications.h"
+#include "base/foundation/QxNotificationCenter.h"
 #include "document/label/KsLabel.h"
 #include "library/services/KsLabelHelper.h"
 #include "printer/drawing/PtBitmapHelper.h"
+#include "services/KsAlertHelper.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -11,6 +14,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace LibraryFiles;
+using ::testing::Contains;
 
 namespace {
 
@@ -154,6 +158,72 @@ qsizetype darkPixels(const QImage &image)
             dark += qGray(image.pixel(x, y)) < 128;
     }
     return dark;
+}
+
+// The upload asks first: a user sends to himself, a company to the users it picks; nothing without a login.
+TEST_F(CloudUsage, AnUploadAsksWhomAndSendsToTheChosenUsers)
+{
+    write(u"Local/Up.kslb"_s, labelText(u"Up"_s));
+    const KsLabelHelper::Label label(KsLabel::initWithPath(u"Local/Up.kslb"_s).release());
+    ASSERT_TRUE(label);
+    QList<QxAlert> alerts;
+    KsAlertHelper::setPresenter([&](QxBaseViewController *, const QxAlert &alert) { alerts.append(alert); });
+    int uploadedNotes = 0;
+    QObject context;
+    QxNotificationCenter::defaultCenter().observe(
+        QString(kDidUploadedLabelNotification), &context, [&](const QVariant &) { ++uploadedNotes; });
+
+    KsLabelHelper::uploadLabel(label);
+    EXPECT_THAT(presenter.shown, Contains(u"toast: 尚未登录云目录，请先登录！"_s));
+    EXPECT_TRUE(alerts.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sim.requests().isEmpty());
+
+    const struct
+    {
+        const char *who;
+        std::function<void()> signInAs;
+        QString whom;
+        QStringList picked; // offered by the users screen; empty: none is shown
+    } cases[] = {
+        { "a user", [this] { signInBen(); }, u"自己"_s, {} },
+        { "the company", [this] { signInCompany(); }, u"指定用户"_s, { adaId, benId } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        c.signInAs();
+        alerts.clear();
+        presenter.shown.clear();
+        const qsizetype uploads = requestsTo(u"POST"_s, u"template"_s).size();
+        int screens = 0;
+        KsLabelHelper::setSelectUsersHandler([&](const std::function<void(const QStringList &)> &chosen) {
+            ++screens;
+            chosen(c.picked);
+        });
+        const int notesBefore = uploadedNotes;
+
+        KsLabelHelper::uploadLabel(label);
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_EQ(screens, c.picked.isEmpty() ? 0 : 1);
+        EXPECT_EQ(alerts[0].title, u"上传标签"_s);
+        EXPECT_EQ(alerts[0].message, u"是否将选择的标签上传给"_s + c.whom + u"?"_s);
+        ASSERT_EQ(alerts[0].actions.size(), 2);
+        EXPECT_EQ(alerts[0].actions[0].title, u"取消"_s);
+        EXPECT_EQ(requestsTo(u"POST"_s, u"template"_s).size(), uploads);
+        alerts[0].actions[1].handler({});
+
+        ASSERT_TRUE(waitFor([&] { return uploadedNotes == notesBefore + 1; }));
+        const QList<KsCloudRequest> posts = requestsTo(u"POST"_s, u"template"_s);
+        ASSERT_EQ(posts.size(), uploads + 1);
+        const QString expectedIds = c.picked.isEmpty() ? KsConfigHelper::userId() : c.picked.join(u',');
+        EXPECT_FALSE(expectedIds.isEmpty());
+        EXPECT_EQ(posts.last().json.toObject().value(u"userIDs"_s).toString(), expectedIds);
+        EXPECT_EQ(posts.last().json.toObject().value(u"templateName"_s).toString(), u"Up.kslb"_s);
+        EXPECT_THAT(presenter.shown, Contains(u"state: 正在上传标签模板……"_s));
+        EXPECT_EQ(presenter.shown.last(), u"toast: 上传标签模板成功！"_s);
+    }
+    KsLabelHelper::setSelectUsersHandler({});
+    KsAlertHelper::setPresenter({});
 }
 
 // Uploaded by one account, synced into another's cloud folder: the same files and the same printed dots.
