@@ -126,6 +126,21 @@ TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
     EXPECT_EQ(label().labelName(), u"盒子"_s);
 }
 
+TEST_F(EditorScreen, ThePageButtonStandsWhollyAboveTheToolBar)
+{
+    give();
+    label().setMaxPageNumber(3);
+    editor->labelEditor()->setLabel(editor->sharedEditLabel(), KsEditLabelViewController::labelMargin);
+    driver.settle();
+    auto *page = driver.find<QPushButton>(u"buttonCurr"_s);
+    ASSERT_NE(page, nullptr);
+    const QRect button(page->mapTo(editor, QPoint(0, 0)), page->size());
+    const QRect tools(driver.find(u"toolBar"_s)->mapTo(editor, QPoint(0, 0)), driver.find(u"toolBar"_s)->size());
+    EXPECT_LT(button.bottom() + 1, tools.top()) << "the button's lower edge is clear of the tool bar";
+    const QRect canvas(driver.find(u"labelView"_s)->mapTo(editor, QPoint(0, 0)), driver.find(u"labelView"_s)->size());
+    EXPECT_LE(canvas.bottom(), button.top());
+}
+
 TEST_F(EditorScreen, EveryKindIsInsertedFromThePanelAsOneStepEach)
 {
     give();
