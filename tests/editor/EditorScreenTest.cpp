@@ -114,6 +114,23 @@ TEST_F(EditorScreen, NewLabelSheetProposesAUniqueNameAndClampsTheWidth)
     EXPECT_FALSE(label().needSave());
 }
 
+TEST_F(EditorScreen, ALanguageChangeTakesTheOpenSheetAwayAndTheNextOneSpeaksTheNewLanguage)
+{
+    give();
+    KsCreateLabelHelper::show();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    ASSERT_EQ(driver.find<QPushButton>(u"createLabelCreate"_s)->text(), u"新建"_s);
+    QxLanguage::setLanguage(u"en"_s);
+    driver.settle();
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(driver.find(u"createLabelSheet"_s), nullptr);
+    KsCreateLabelHelper::show();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    EXPECT_EQ(driver.find<QPushButton>(u"createLabelCreate"_s)->text(), u"New"_s);
+    KsCreateLabelHelper::dismiss();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+}
+
 TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
 {
     give();
