@@ -181,6 +181,51 @@ TEST_F(EditorScreen, EveryKindIsInsertedFromThePanelAsOneStepEach)
     EXPECT_FALSE(QxUndo::canUndo());
 }
 
+TEST_F(EditorScreen, GatheredTextEndsInTheContentSheetAMomentLater)
+{
+    give();
+    editor->handleScanText(QString());
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"没有解析到内容"_s);
+    EXPECT_FALSE(driver.alert().shown);
+
+    struct Case
+    {
+        int column;
+        QStringList buttons;
+        QString chosen;
+        KsClassType kind;
+    };
+    const QStringList three { u"取消"_s, u"作为文本插入"_s, u"作为一维码插入"_s, u"作为二维码插入"_s };
+    const Case cases[] = {
+        { -1, three, u"作为一维码插入"_s, KsClassType::Barcode },
+        { 2, three + QStringList { u"作为图片插入"_s }, u"作为图片插入"_s, KsClassType::Image },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        const int before = created();
+        editor->handleScanText(u"A-17"_s, c.column);
+        driver.advance(KsEditLabelViewController::scanSheetDelayMsecs - 50);
+        EXPECT_FALSE(driver.alert().shown) << "the sheet waits";
+        driver.advance(50);
+        ASSERT_TRUE(driver.alert().shown);
+        EXPECT_EQ(driver.alert().title, u"解析到的内容"_s);
+        EXPECT_EQ(driver.alert().message, u"A-17"_s);
+        EXPECT_EQ(driver.alert().buttons, c.buttons);
+        driver.pressAlertButton(c.chosen);
+        driver.settle();
+        ASSERT_EQ(created(), before + 1);
+        auto *element = qobject_cast<KsContentObject *>(label().selectedChildren().value(0));
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->hasClassType(c.kind));
+        EXPECT_EQ(element->dataColumn() >= 1, c.column >= 1);
+        if (c.column >= 1)
+            EXPECT_EQ(element->dataColumn(), c.column);
+        else
+            EXPECT_EQ(element->content(), u"A-17"_s);
+    }
+}
+
 TEST_F(EditorScreen, TypingKeyByKeyIsOneUndoStep)
 {
     give();

@@ -1,4 +1,5 @@
 // The editor screen's tool bar, insert and more panel, their commands and the insert actions.
+#include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
 #include "base/foundation/QxUndo.h"
@@ -526,6 +527,18 @@ void KsEditLabelViewController::handleScanText(const QString &scanned, int dataC
         QxProgress::showMarkWithDismiss(text(u"没有解析到内容"_s));
         return;
     }
+    // The sheet comes a moment later, once the screen that gathered the text has gone.
+    QxTimer::singleShot(
+        scanSheetDelayMsecs, this, [self = QPointer<KsEditLabelViewController>(this), scanned, dataColumn] {
+            if (self)
+                self->showScannedContentSheet(scanned, dataColumn);
+        });
+}
+
+void KsEditLabelViewController::showScannedContentSheet(const QString &scanned, int dataColumn)
+{
+    if (!m_editLabel)
+        return;
     std::weak_ptr<KsLabel> weak = m_editLabel;
     const auto create = [weak, scanned, dataColumn](KsClassType kind) {
         return [weak, scanned, dataColumn, kind] {
