@@ -193,14 +193,14 @@ void KsEditLabelViewController::loadBottomFunctionData()
 
 void KsEditLabelViewController::rebuildToolBar()
 {
+    if (!m_collectionViewTop)
+        return;
     QLayout *layout = m_collectionViewTop->layout();
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     // Twelve entries share the bar; a narrow window scrolls none away but makes them narrower.
-    if (!m_collectionViewTop)
-        return;
     const int side = std::min(toolBarHeight + 16, std::max(28, width() / 12));
     for (const KsToolFunction &function : std::as_const(m_toolFunctions)) {
         QToolButton *button = entryButton(m_collectionViewTop, function, side);
