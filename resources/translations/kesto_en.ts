@@ -374,11 +374,6 @@ cannot be edited</translation>
         <translation>Pages</translation>
     </message>
     <message>
-        <source>打印页数</source>
-        <comment>printer counter</comment>
-        <translation>Pages printed</translation>
-    </message>
-    <message>
         <source>调试信息</source>
         <translation>Debug information</translation>
     </message>
@@ -1853,6 +1848,132 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Speech</translation>
     </message>
     <message>
+        <source>获取字体列表失败！</source>
+        <translation>Could not get the font list!</translation>
+    </message>
+    <message>
+        <source>获取Logo列表失败！</source>
+        <translation>Could not get the logo list!</translation>
+    </message>
+    <message>
+        <source>同步完成</source>
+        <translation>Logos are up to date</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新Logo</source>
+        <translation>%d new logos synced</translation>
+    </message>
+    <message>
+        <source>%d 张Logo同步失败，请稍后再试！</source>
+        <translation>%d logos could not be fetched. Please try again later!</translation>
+    </message>
+    <message>
+        <source>解压字体文件失败！</source>
+        <translation>Could not unpack the font file!</translation>
+    </message>
+    <message>
+        <source>安装字体文件失败！</source>
+        <translation>Could not install the font file!</translation>
+    </message>
+    <message>
+        <source>当前为非Wifi环境，字体文件较大，下载会使用移动数据流量。
+请知悉！</source>
+        <translation>This computer is not on Wi-Fi. Font files are large, and downloading them may use mobile data.
+Please note!</translation>
+    </message>
+    <message>
+        <source>通用字体</source>
+        <translation>General fonts</translation>
+    </message>
+    <message>
+        <source>英文字体</source>
+        <translation>English fonts</translation>
+    </message>
+    <message>
+        <source>其它字体</source>
+        <translation>Other fonts</translation>
+    </message>
+    <message>
+        <source>护理标识</source>
+        <translation>Care</translation>
+    </message>
+    <message>
+        <source>水洗</source>
+        <translation>Washing</translation>
+    </message>
+    <message>
+        <source>漂白</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>干燥</source>
+        <translation>Drying</translation>
+    </message>
+    <message>
+        <source>熨烫</source>
+        <translation>Ironing</translation>
+    </message>
+    <message>
+        <source>干洗</source>
+        <translation>Dry cleaning</translation>
+    </message>
+    <message>
+        <source>搬运标识</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>包装搬运</source>
+        <translation>Packing and handling</translation>
+    </message>
+    <message>
+        <source>储存条件</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>警示标识</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>危险警告</source>
+        <translation>Hazards</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>Prohibited</translation>
+    </message>
+    <message>
+        <source>个人防护</source>
+        <translation>Protective equipment</translation>
+    </message>
+    <message>
+        <source>安全信息</source>
+        <translation>Safety information</translation>
+    </message>
+    <message>
+        <source>回收标识</source>
+        <translation>Recycling</translation>
+    </message>
+    <message>
+        <source>回收</source>
+        <translation>Recycling</translation>
+    </message>
+    <message>
+        <source>废弃处理</source>
+        <translation>Disposal</translation>
+    </message>
+    <message>
+        <source>食品标识</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>过敏原</source>
+        <translation>Allergens</translation>
+    </message>
+    <message>
+        <source>加热储存</source>
+        <translation>Heating and storage</translation>
+    </message>
+    <message>
         <source>当前没有网络连接！</source>
         <translation>There is no network connection.</translation>
     </message>
@@ -1969,6 +2090,11 @@ Please wait.</translation>
     <message>
         <source>MyError32</source>
         <translation>The new password is not acceptable.</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>Pages printed</translation>
     </message>
     <message>
         <source>获取固件升级文件列表失败！</source>

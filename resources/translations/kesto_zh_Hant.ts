@@ -374,11 +374,6 @@
         <translation>列印頁數</translation>
     </message>
     <message>
-        <source>打印页数</source>
-        <comment>printer counter</comment>
-        <translation>列印頁數</translation>
-    </message>
-    <message>
         <source>调试信息</source>
         <translation>除錯資訊</translation>
     </message>
@@ -1853,6 +1848,132 @@
         <translation>語音辨識</translation>
     </message>
     <message>
+        <source>获取字体列表失败！</source>
+        <translation>獲取字體列表失敗！</translation>
+    </message>
+    <message>
+        <source>获取Logo列表失败！</source>
+        <translation>獲取Logo列表失敗！</translation>
+    </message>
+    <message>
+        <source>同步完成</source>
+        <translation>同步完成</translation>
+    </message>
+    <message>
+        <source>成功同步到 %d 张新Logo</source>
+        <translation>成功同步到 %d 張新Logo</translation>
+    </message>
+    <message>
+        <source>%d 张Logo同步失败，请稍后再试！</source>
+        <translation>%d 張Logo同步失敗，請稍後再試！</translation>
+    </message>
+    <message>
+        <source>解压字体文件失败！</source>
+        <translation>解壓字體文件失敗！</translation>
+    </message>
+    <message>
+        <source>安装字体文件失败！</source>
+        <translation>安裝字體文件失敗！</translation>
+    </message>
+    <message>
+        <source>当前为非Wifi环境，字体文件较大，下载会使用移动数据流量。
+请知悉！</source>
+        <translation>當前為非Wifi環境，字體文件較大，下載會使用移動數據流量。
+請知悉！</translation>
+    </message>
+    <message>
+        <source>通用字体</source>
+        <translation>通用字體</translation>
+    </message>
+    <message>
+        <source>英文字体</source>
+        <translation>英文字體</translation>
+    </message>
+    <message>
+        <source>其它字体</source>
+        <translation>其它字體</translation>
+    </message>
+    <message>
+        <source>护理标识</source>
+        <translation>護理標識</translation>
+    </message>
+    <message>
+        <source>水洗</source>
+        <translation>水洗</translation>
+    </message>
+    <message>
+        <source>漂白</source>
+        <translation>漂白</translation>
+    </message>
+    <message>
+        <source>干燥</source>
+        <translation>乾燥</translation>
+    </message>
+    <message>
+        <source>熨烫</source>
+        <translation>熨燙</translation>
+    </message>
+    <message>
+        <source>干洗</source>
+        <translation>乾洗</translation>
+    </message>
+    <message>
+        <source>搬运标识</source>
+        <translation>搬運標識</translation>
+    </message>
+    <message>
+        <source>包装搬运</source>
+        <translation>包裝搬運</translation>
+    </message>
+    <message>
+        <source>储存条件</source>
+        <translation>儲存條件</translation>
+    </message>
+    <message>
+        <source>警示标识</source>
+        <translation>警示標識</translation>
+    </message>
+    <message>
+        <source>危险警告</source>
+        <translation>危險警告</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>个人防护</source>
+        <translation>個人防護</translation>
+    </message>
+    <message>
+        <source>安全信息</source>
+        <translation>安全資訊</translation>
+    </message>
+    <message>
+        <source>回收标识</source>
+        <translation>回收標識</translation>
+    </message>
+    <message>
+        <source>回收</source>
+        <translation>回收</translation>
+    </message>
+    <message>
+        <source>废弃处理</source>
+        <translation>廢棄處理</translation>
+    </message>
+    <message>
+        <source>食品标识</source>
+        <translation>食品標識</translation>
+    </message>
+    <message>
+        <source>过敏原</source>
+        <translation>過敏原</translation>
+    </message>
+    <message>
+        <source>加热储存</source>
+        <translation>加熱儲存</translation>
+    </message>
+    <message>
         <source>当前没有网络连接！</source>
         <translation>目前沒有網路連線！</translation>
     </message>
@@ -1969,6 +2090,11 @@
     <message>
         <source>MyError32</source>
         <translation>新密碼不符合要求！</translation>
+    </message>
+    <message>
+        <source>打印页数</source>
+        <comment>printer counter</comment>
+        <translation>列印頁數</translation>
     </message>
     <message>
         <source>获取固件升级文件列表失败！</source>

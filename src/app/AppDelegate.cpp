@@ -22,6 +22,7 @@
 #include "document/label/KsLabel.h"
 #include "library/services/KsFontHelper.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLogoHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printing/firmware/KsPrinterUpdateHelper.h"
 #include "services/KsAlertHelper.h"
@@ -190,6 +191,8 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     installWindowInputs();
     KsAppRoutes::installBuiltWays();
     KsEditorRouting::install();
+    // A login stored by an earlier run becomes valid again without a network change, when there is a network.
+    KsBaseHelper::handleChangedNetworkNotification();
     mainWindow->setRootViewController(makeRootScreen());
     mainWindow->show();
 
@@ -211,6 +214,7 @@ void AppDelegate::initApp()
     QxExcel::setUnzipDirePath(Qx::fullDocumentDirePath(u"TempUnzip"_s));
     cleanCaches();
     KsFontHelper::createDefaultFonts();
+    KsLogoHelper::createDefaultLogos();
     QxBaseTableViewCell::setPublicTintColor(KsBaseHelper::myBaseColor());
     observeNetwork();
     startPrinters();

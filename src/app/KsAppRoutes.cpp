@@ -3,10 +3,12 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printing/job/KsPrintLabelHelper.h"
 #include "printing/job/KsSelectDataViewController.h"
 #include "printing/printers/KsPrinterViewController.h"
+#include "services/KsBaseHelper.h"
 
 #include <QHash>
 
@@ -62,6 +64,8 @@ void KsAppRoutes::installBuiltWays()
         KsLabelHelper::selectLabelWithFileName(fileName, false, std::move(completion));
     };
     routes.needEditLabel = [] { return KsLabelHelper::needEditLabel(); };
+    routes.uploadCrash = [](const QString &report) { KsLoginHelper::uploadCrash(report); };
+    KsBaseHelper::setCheckLoginHandler([] { KsLoginHelper::checkLoginId(); });
     routes.loadLabelsWithPrinterModel
         = [](const QString &model) { KsLabelHelper::loadLabelsWithPrinterModel(model, {}); };
     KsPrintLabelHelper::setMarkPrintLabelHandler([](KsLabel *label, int pages) {

@@ -19,6 +19,7 @@
 #include "document/view/KsLabelEditor.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
 
 #include <QAction>
@@ -524,8 +525,8 @@ void KsMainViewController::uploadCrashReport()
 {
     QFile crash(Qx::fullDocumentPath(crashFile));
     const auto &upload = KsAppRoutes::shared().uploadCrash;
-    // Without a way to send it the report waits for a start that has one.
-    if (!crash.exists() || !upload)
+    // Without a server, or a way to send to it, the report waits for a start that has one.
+    if (!crash.exists() || !upload || KsBaseHelper::myHttpHostCrash().isEmpty())
         return;
     QString report;
     if (crash.open(QIODevice::ReadOnly))

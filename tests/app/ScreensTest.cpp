@@ -12,13 +12,16 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxNotificationCenter.h"
+#include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "printer/engine/PrinterNotifications.h"
+#include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
+#include "support/KsTest.h"
 #include "support/ui/KsDriver.h"
 
 #include <QCoreApplication>
@@ -136,20 +139,42 @@ TEST_F(Screens, WithoutALabelThePreviewAsksForANewOne)
     EXPECT_EQ(createSheets, 2) << "an empty library: the new-label sheet, not the list";
 }
 
-// A crash report is handed over once and then removed; with no way to send it, it stays for a later start.
+// A crash report is handed over once and then removed; with no server, or no way to send it, it stays for a
+// later start.
 TEST_F(Screens, ACrashReportIsHandedOverOnceAndKeptWhileNothingCanSendIt)
 {
     ASSERT_TRUE(Qx::writeToFilePath(u"崩溃 at start"_s, u"MyCrash.txt"_s));
-    driver.window().setRootViewController(new KsMainViewController);
-    driver.settle();
+    QStringList sent;
+    const auto showMain = [this] {
+        driver.window().setRootViewController(new KsMainViewController);
+        driver.settle();
+    };
+    const auto serverIs = [](const QByteArray &rootUrl) {
+        const QString path = QDir(KsTest::appHome()).filePath(u"settings.ini"_s);
+        QFile settings(path);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        ASSERT_GT(settings.write("[cloud]\nrootUrl=" + rootUrl + "\n"), 0);
+        settings.close();
+        QxSettings::reload();
+        KsBaseHelper::setLaunchValues();
+    };
+
+    KsAppRoutes::shared().uploadCrash = {};
+    serverIs("https://127.0.0.1:9/");
+    showMain();
     EXPECT_TRUE(Qx::isExistFile(u"MyCrash.txt"_s));
 
-    QStringList sent;
     KsAppRoutes::shared().uploadCrash = [&sent](const QString &report) { sent.append(report); };
-    driver.window().setRootViewController(new KsMainViewController);
-    driver.settle();
+    serverIs("");
+    showMain();
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(Qx::isExistFile(u"MyCrash.txt"_s));
+
+    serverIs("https://127.0.0.1:9/");
+    showMain();
     EXPECT_EQ(sent, QStringList { u"崩溃 at start"_s });
     EXPECT_FALSE(Qx::isExistFile(u"MyCrash.txt"_s));
+    serverIs("");
 }
 
 TEST_F(Screens, PrintWithoutAPrinterOpensThePrintersAndCtrlPPressesIt)

@@ -135,7 +135,8 @@ TEST_F(DefaultFonts, AFontThatCannotBeInstalledIsNotRecorded)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Qx::writeToFilePath(c.archive, archive));
-        EXPECT_FALSE(KsFontHelper::installFontWithArchive(archive, c.fontName, u"1"_s, u"G"_s));
+        EXPECT_NE(KsFontHelper::installFontWithArchive(archive, c.fontName, u"1"_s, u"G"_s),
+            KsFontHelper::InstallResult::Installed);
         EXPECT_FALSE(QFile::exists(installed(c.fontName)));
         EXPECT_FALSE(QFile::exists(Qx::fullDocumentPath(u"TempUnzip/Arial.ttf"_s)));
     }
@@ -148,7 +149,8 @@ TEST_F(DefaultFonts, AnArchiveReplacesAnOlderFileOfItsFont)
     const QString archive = Qx::fullDocumentPath(u"TempUnzip/Arial.zip"_s);
     ASSERT_TRUE(Qx::writeToFilePath(contents(u":/fonts/Arial.zip"_s), archive));
 
-    ASSERT_TRUE(KsFontHelper::installFontWithArchive(archive, u"Arial"_s, u"3"_s, u""_s));
+    ASSERT_EQ(KsFontHelper::installFontWithArchive(archive, u"Arial"_s, u"3"_s, u""_s),
+        KsFontHelper::InstallResult::Installed);
 
     EXPECT_TRUE(contents(installed(u"Arial"_s)) == contents(faces[2].packageFile));
     EXPECT_EQ(KsConfigHelper::fontDictionary(), QVariantMap({ { u"Arial"_s, u"3*****"_s } }));

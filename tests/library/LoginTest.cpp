@@ -1,4 +1,3 @@
-#include "CloudCatalogueStandIn.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimDemo.h"
 #include "base/foundation/AppNotifications.h"
@@ -35,42 +34,25 @@ QString digestOf(const QString &password)
         QCryptographicHash::hash((password + u"#"_s).toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-// What happens between a login's answer and its announcement: the printer models load.
-QStringList modelsLoad()
-{
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    return { u"printer models"_s };
-#else
-    return {};
-#endif
-}
-
-// A catalogue sync that runs until syncEnds().
+// A catalogue sync that runs until syncEnds(). A sync needs a stored login and an account folder until its
+// first request has gone; it goes on after they are cleared again.
 void syncRuns(KsCloudSim &sim)
 {
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    Q_UNUSED(sim);
-    CloudCatalogueStandIn::setSyncing(true);
-#else
-    // A sync needs a stored login and an account folder; it goes on after they are cleared again.
+    // Silent for long enough that the sync still runs while the test tries to sign in.
     sim.setFault(u"GET"_s, u"version/template"_s, KsCloudSim::Fault::Silence);
+    QxWeb::setRequestTimeout(3000);
     KsConfigHelper::setLoginId(u"syncing"_s);
     KsConfigHelper::setFactoryId(u"F1"_s);
     KsLabelHelper::loadCloudLabels({});
+    ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
     KsConfigHelper::setLoginId(QString());
     KsConfigHelper::setFactoryId(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&sim] { return !sim.requests().isEmpty(); }, 10'000));
-#endif
     ASSERT_TRUE(KsLabelHelper::isDownloadCloudLabels());
 }
 
 void syncEnds()
 {
-#ifdef KESTO_CLOUD_CATALOGUE_STAND_IN
-    CloudCatalogueStandIn::setSyncing(false);
-#else
     ASSERT_TRUE(QTest::qWaitFor([] { return !KsLabelHelper::isDownloadCloudLabels(); }, 10'000));
-#endif
 }
 
 class Login : public KsCloudTest::Fixture
@@ -80,14 +62,15 @@ protected:
     {
         KsCloudTest::Fixture::SetUp();
         KsCloudSimDemo::seed(sim);
-        CloudCatalogueStandIn::events().clear();
         for (const QLatin1StringView name : { kLoginNotification, kLogoutNotification }) {
-            QxNotificationCenter::defaultCenter().observe(QString(name), &context,
-                [name](const QVariant &) { CloudCatalogueStandIn::events().append(QString(name)); });
+            QxNotificationCenter::defaultCenter().observe(QString(name), &context, [this, name](const QVariant &) {
+                recorded.append(QString(name));
+                requestsAtNotification = sim.requests().size();
+            });
         }
     }
 
-    QStringList &events() { return CloudCatalogueStandIn::events(); }
+    QStringList &events() { return recorded; }
 
     // Signs in and waits for the login to be announced; false when it was not.
     bool login(const QString &username, const QString &company, const QString &password)
@@ -127,6 +110,8 @@ protected:
     }
 
     QObject context;
+    QStringList recorded;
+    qsizetype requestsAtNotification = 0;
 };
 
 TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
@@ -136,7 +121,7 @@ TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
         [this] { events().append(u"company asked"_s); }, [this] { events().append(u"completion"_s); });
     ASSERT_TRUE(settle([this] { return events().contains(u"completion"_s); }));
 
-    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification), u"completion"_s }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification), u"completion"_s));
     const QJsonObject body = sim.requests().last().json.toObject();
     EXPECT_EQ(body.value(u"password"_s).toString(), digestOf(KsCloudSimDemo::kUserPassword));
     EXPECT_FALSE(sim.requests().last().body.contains(KsCloudSimDemo::kUserPassword.toUtf8()));
@@ -150,6 +135,20 @@ TEST_F(Login, SendsTheUpperCaseDigestAndAnnouncesTheLoginAfterThePrinterModels)
     EXPECT_EQ(KsConfigHelper::username(), KsCloudSimDemo::kUserName);
     EXPECT_EQ(keychainPassword(), KsCloudSimDemo::kUserPassword);
     EXPECT_THAT(presenter.shown, ElementsAre(u"dismiss"_s));
+}
+
+TEST_F(Login, AnnouncesACompanyLoginOnlyOnceItsPrinterModelsHaveLoaded)
+{
+    bool done = false;
+    KsLoginHelper::loginWithUsername(
+        KsCloudSimDemo::kCompanyName, u""_s, KsCloudSimDemo::kCompanyPassword, {}, [&done] { done = true; });
+    ASSERT_TRUE(settle([&done] { return done; }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification)));
+    const QList<KsCloudRequest> requests = sim.requests();
+    ASSERT_EQ(requests.size(), requestsAtNotification) << "nothing of the models is left after the announcement";
+    EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(),
+        [](const KsCloudRequest &request) { return request.path == u"factory/model"_s; }));
+    EXPECT_EQ(KsConfigHelper::loginType(), KsCloudSimAccounts::kCompany);
 }
 
 TEST_F(Login, AsksForTheCompanyWhenTheServerNeedsItThenSignsIn)
@@ -203,6 +202,7 @@ TEST_F(Login, RefusesBadNamesAndARunningSyncWithoutSendingAnything)
     QTest::qWait(50);
     EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"当前正在同步云目录标签\n请稍后"_s)));
     EXPECT_EQ(sim.requests().size(), sent);
+    QxWeb::setRequestTimeout(0);
     syncEnds();
     sim.setFault(u"GET"_s, u"version/template"_s, Fault::None);
 
@@ -249,7 +249,7 @@ TEST_F(Login, EndsEveryFaultOfTheServerInOneMessageAndNoLogin)
         { Fault::Silence, Fault::CutBody, Fault::HtmlError, Fault::WrongTypes, Fault::NotAnObject }) {
         SCOPED_TRACE(int(fault));
         presenter.shown.clear();
-        sim.setFault(u"POST"_s, u"login"_s, fault);
+        failNext(u"POST"_s, u"login"_s, fault);
         bool ran = false;
         KsLoginHelper::loginWithUsername(
             KsCloudSimDemo::kUserName, KsCloudSimDemo::kCompanyName, KsCloudSimDemo::kUserPassword,
@@ -283,7 +283,7 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
 
     KsLoginHelper::checkLoginId();
     ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
-    EXPECT_EQ(events(), (modelsLoad() + QStringList { QString(kLoginNotification) }));
+    EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification)));
     EXPECT_TRUE(KsLoginHelper::hasLogined());
     EXPECT_EQ(KsConfigHelper::loginId(), loginId);
     const KsCloudRequest check = sim.requests().last();
@@ -344,7 +344,7 @@ TEST_F(Login, EveryFaultOfTheCheckEndsTheLoginWithOneMessage)
         restartWithStoredLogin(loginId);
         presenter.shown.clear();
         events().clear();
-        sim.setFault(u"GET"_s, u"login/hello"_s, fault);
+        failNext(u"GET"_s, u"login/hello"_s, fault);
         KsLoginHelper::checkLoginId();
         ASSERT_TRUE(settle([this] { return events().contains(QString(kLogoutNotification)); }));
         EXPECT_EQ(presenter.toasts().count(text(u"登录信息失效！"_s)), 1);
@@ -456,6 +456,24 @@ TEST(UsernameRule, AllowsAHundredCharactersWithoutTheNineSpecialOnes)
         EXPECT_FALSE(Qx::isUsername(u"Ben"_s + special + u"2"_s));
         EXPECT_THAT(presenter.toasts(), ElementsAre(text(u"不允许出现特殊字符！"_s)));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceFacts, NameTheLastConnectedBluetoothPrinterWhateverTheCaseOfItsUUID)
+{
+    EXPECT_EQ(KsLoginHelper::deviceFacts().value(u"printerSerialNo"_s).toString(), u""_s);
+    const QDateTime now = QDateTime::currentDateTime();
+    KsConfigHelper::addConnectedBLEPrinter(QxPrinter::printerWithName(u"KS-M4-100000001"_s, u"AAAA-1"_s, now));
+    KsConfigHelper::addConnectedBLEPrinter(QxPrinter::printerWithName(u"KS-M4-100000002"_s, u"BBBB-2"_s, now));
+    KsConfigHelper::setLastConnectedPrinterUUID(u"aaaa-1"_s);
+    const QVariantMap facts = KsLoginHelper::deviceFacts();
+    EXPECT_EQ(facts.value(u"printerSerialNo"_s).toString(), u"KS-M4-100000001"_s);
+    EXPECT_EQ(facts.value(u"appVersion"_s).toString(), u"iOS_"_s + QCoreApplication::applicationVersion());
+    KsConfigHelper::setLastConnectedPrinterUUID(u"CCCC-3"_s);
+    EXPECT_EQ(KsLoginHelper::deviceFacts().value(u"printerSerialNo"_s).toString(), u""_s);
 }
 
 } // namespace

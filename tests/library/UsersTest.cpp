@@ -1,4 +1,3 @@
-#include "CloudCatalogueStandIn.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimDemo.h"
 #include "base/foundation/AppNotifications.h"
@@ -347,7 +346,7 @@ TEST_F(Users, EveryFaultOfEveryRequestEndsInOneCompletionAndItsMessage)
                 continue;
             SCOPED_TRACE(std::string(endpoint.name) + " fault " + std::to_string(int(fault)));
             presenter.shown.clear();
-            sim.setFault(endpoint.method, u"user"_s, fault);
+            failNext(endpoint.method, u"user"_s, fault);
             int completions = 0;
             const QString user = sim.accounts().addUser(companyId, u"User %1"_s.arg(sim.requests().size()), u"p"_s);
             endpoint.call(user, companyId, [&completions] { ++completions; });

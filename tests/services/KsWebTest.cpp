@@ -142,7 +142,7 @@ TEST_F(CloudWeb, EndsEveryFaultOfTheServerInOneCompletionWithCodeOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.fault));
         presenter.shown.clear();
-        sim.setFault(u"GET"_s, u"thing"_s, c.fault);
+        failNext(u"GET"_s, u"thing"_s, c.fault);
         Completion completion;
         KsWeb().getAsync(u"thing"_s, completion.block());
         ASSERT_TRUE(settle([&] { return completion.calls > 0; }));

@@ -63,8 +63,9 @@ inline void writeSettings(const QString &ini)
     KsBaseHelper::setLaunchValues();
 }
 
-// The time a silent server is given before a request fails.
-inline constexpr int requestTimeoutMsecs = 400;
+// The time a silent server is given before a request fails. Other requests keep the real time-out, which
+// a slow machine may well need for its handshakes.
+inline constexpr int silenceTimeoutMsecs = 400;
 
 class Fixture : public ::testing::Test
 {
@@ -79,7 +80,6 @@ protected:
         ASSERT_GT(authority.write(sim.caCertificatePem()), 0);
         authority.close();
         pointAtSimulator();
-        QxWeb::setRequestTimeout(requestTimeoutMsecs);
     }
 
     void TearDown() override
@@ -96,6 +96,13 @@ protected:
         writeSettings(QStringLiteral("[network]\nloopbackOnly=true\n[cloud]\nrootUrl=%1\ncrashUrl=%2\n%3")
                           .arg(sim.rootUrl(), sim.crashUrl(),
                               trusted ? QStringLiteral("caCertificate=%1\n").arg(authorityPath) : QString()));
+    }
+
+    // The next request to method + path meets the fault; a silent one times out soon.
+    void failNext(const QString &method, const QString &path, KsCloudSim::Fault fault)
+    {
+        sim.setFault(method, path, fault);
+        QxWeb::setRequestTimeout(fault == KsCloudSim::Fault::Silence ? silenceTimeoutMsecs : 0);
     }
 
     void withoutServer() { writeSettings(QStringLiteral("[network]\nloopbackOnly=true\n")); }

@@ -1,6 +1,7 @@
 #include "KsCloudSim.h"
 
 #include "KsCloudSimAccounts.h"
+#include "KsCloudSimAssets.h"
 #include "KsCloudSimAuthority.h"
 #include "KsCloudSimFirmware.h"
 #include "KsCloudSimHttpReader.h"
@@ -156,6 +157,7 @@ struct KsCloudSim::Private
     QList<KsCloudRequest> log;
     QString passwordSuffix = defaultPasswordSuffix;
     std::unique_ptr<KsCloudSimAccounts> accounts;
+    std::unique_ptr<KsCloudSimAssets> assets;
     std::unique_ptr<KsCloudSimFirmware> firmware;
     std::unique_ptr<KsCloudSimTemplates> templates;
 
@@ -172,13 +174,16 @@ KsCloudSim::KsCloudSim(QObject *parent)
 {
     // Each area of the interface adds its state and routes here, one line each.
     d->accounts = std::make_unique<KsCloudSimAccounts>(*this);
+    d->assets = std::make_unique<KsCloudSimAssets>(*this);
     d->firmware = std::make_unique<KsCloudSimFirmware>(*this);
     d->templates = std::make_unique<KsCloudSimTemplates>(*this);
 
     QObject::connect(&d->server, &QSslServer::pendingConnectionAvailable, this, [this] { d->accept(); });
-    QObject::connect(&d->server, &QSslServer::errorOccurred, this, [](QSslSocket *, QAbstractSocket::SocketError) {
-        // A client that does not trust the authority ends here, before any request.
-    });
+    // A client that does not trust the authority ends here, before any request.
+    QObject::connect(&d->server, &QSslServer::sslErrors, this,
+        [](QSslSocket *, const QList<QSslError> &errors) { qCDebug(lcCloudSim) << "TLS errors:" << errors; });
+    QObject::connect(&d->server, &QSslServer::errorOccurred, this,
+        [](QSslSocket *, QAbstractSocket::SocketError error) { qCDebug(lcCloudSim) << "connection error" << error; });
 }
 
 KsCloudSim::~KsCloudSim() = default;
@@ -260,6 +265,11 @@ void KsCloudSim::setPasswordSuffix(const QString &suffix)
 KsCloudSimAccounts &KsCloudSim::accounts()
 {
     return *d->accounts;
+}
+
+KsCloudSimAssets &KsCloudSim::assets()
+{
+    return *d->assets;
 }
 
 KsCloudSimFirmware &KsCloudSim::firmware()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class KsCloudSimAccounts;
+class KsCloudSimAssets;
 class KsCloudSimFirmware;
 class KsCloudSimTemplates;
 
@@ -87,6 +88,7 @@ public:
     void setPasswordSuffix(const QString &suffix);
 
     KsCloudSimAccounts &accounts();
+    KsCloudSimAssets &assets();
     KsCloudSimFirmware &firmware();
     KsCloudSimTemplates &templates();
 

@@ -2,6 +2,7 @@
 
 #include "KsCloudSim.h"
 #include "KsCloudSimAccounts.h"
+#include "KsCloudSimAssets.h"
 #include "KsCloudSimTemplates.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,7 @@ void KsCloudSimDemo::seed(KsCloudSim &sim)
     accounts.addUser(company, kManagerName, kManagerPassword, u"13800000001"_s, kManagePassword);
     accounts.addUser(company, kUserName, kUserPassword, u"13800000002"_s);
     sim.templates().seedDemo();
+    sim.assets().seedDemo();
     // Each further area seeds the company's share here, one line each (templates, fonts and logos, firmware).
 }
 

@@ -33,7 +33,8 @@ const QString failureText = u"连接服务器失败，请稍后再试！"_s;
 constexpr int defaultRequestTimeoutMsecs = 30'000;
 std::atomic_int requestTimeoutMsecs = defaultRequestTimeoutMsecs;
 // Downloads may be large; like the request time-out this limits only a silence between two pieces.
-constexpr int downloadTimeoutMsecs = 60'000;
+constexpr int defaultDownloadTimeoutMsecs = 60'000;
+std::atomic_int downloadTimeoutMsecs = defaultDownloadTimeoutMsecs;
 
 // Without a route the completion runs at once, on the calling thread, and nothing is sent.
 bool completedWithoutRoute(const WebCompletionBlock &completion)
@@ -123,7 +124,8 @@ void startRequest(const QNetworkRequest &request, const QByteArray &verb, const 
         = body ? manager().sendCustomRequest(request, verb, *body) : manager().sendCustomRequest(request, verb);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion] {
         reply->deleteLater();
-        const QByteArray data = reply->readAll();
+        // An aborted reply, such as one that timed out, is closed and has nothing more to read.
+        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
         if (exchangeFailed(*reply)) {
             logExchangeError(reply->errorString());
             deliver(completion, data, failureText);
@@ -287,6 +289,11 @@ void QxWeb::downloadFromURL(
 void QxWeb::setRequestTimeout(int msecs)
 {
     requestTimeoutMsecs = msecs > 0 ? msecs : defaultRequestTimeoutMsecs;
+}
+
+void QxWeb::setDownloadTimeout(int msecs)
+{
+    downloadTimeoutMsecs = msecs > 0 ? msecs : defaultDownloadTimeoutMsecs;
 }
 
 QString QxWeb::JSONFromDictionary(const std::optional<QVariantMap> &dictionary)

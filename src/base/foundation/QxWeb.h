@@ -41,6 +41,8 @@ public:
     // The time a JSON request may stay silent before it fails; 30 s unless a test shortens it. Zero restores
     // the default.
     static void setRequestTimeout(int msecs);
+    // The same for a download, whose pieces may be 60 s apart by default.
+    static void setDownloadTimeout(int msecs);
 
     // Compact UTF-8 JSON of the dictionary; null for std::nullopt and for a value that JSON cannot hold.
     static QString JSONFromDictionary(const std::optional<QVariantMap> &dictionary);

@@ -97,7 +97,7 @@ TEST_F(CloudFaults, EveryEndpointEndsOnceWithAMessageWhateverTheReply)
             const bool wrongTypes = fault == Fault::WrongTypes;
             const QString message = wrongTypes ? endpoint.wrongTypesMessage : endpoint.brokenMessage;
             const int expectedEnds = wrongTypes || endpoint.completesWhenBroken ? 1 : 0;
-            sim.setFault(method, path, fault);
+            failNext(method, path, fault);
             presenter.shown.clear();
             const qsizetype asked = requestsTo(method, path).size();
             int ends = 0;

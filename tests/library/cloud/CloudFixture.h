@@ -18,6 +18,9 @@ protected:
     {
         QxLanguage::setPreferredLanguages({ QStringLiteral("zh-Hans") });
         KsCloudTest::Fixture::SetUp();
+        // A loaded machine running the sanitizer build takes longer than the shared short time-out for an
+        // ordinary answer; only the tests of a silent server use that one.
+        QxWeb::setRequestTimeout(roomyTimeoutMsecs);
         companyId = sim.accounts().addCompany(QStringLiteral("Acme"), QStringLiteral("acme-pw"));
         adaId = sim.accounts().addUser(
             companyId, QStringLiteral("ada"), QStringLiteral("ada-pw"), {}, QStringLiteral("ada-manage"));
@@ -53,6 +56,8 @@ protected:
 
     // A small label of its own name, so that each template's file shows which one it is.
     static QString labelText(const QString &name) { return LibraryFiles::label(name, QString(), QString()); }
+
+    static constexpr int roomyTimeoutMsecs = 5'000;
 
     QString companyId;
     QString adaId;

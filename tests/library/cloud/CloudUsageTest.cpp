@@ -171,12 +171,12 @@ TEST_F(CloudUsage, AnUploadedLabelSyncedIntoAnotherAccountPrintsTheSameDots)
     }
     write(u"Local/Src.2.png"_s, board);
     write(u"Local/Src.kslb"_s, labelWithTwoPictures());
-    const KsLabelHelper::Label original(KsLabel::initWithPath(u"Local/Src.kslb"_s).release());
-    ASSERT_TRUE(original);
+    const KsLabelHelper::Label source(KsLabel::initWithPath(u"Local/Src.kslb"_s).release());
+    ASSERT_TRUE(source);
 
     signIn(u"ada"_s, u"ada-pw"_s, u"Acme"_s);
     bool uploaded = false;
-    KsLabelHelper::uploadLabel(original, { benId }, [&] { uploaded = true; });
+    KsLabelHelper::uploadLabel(source, { benId }, [&] { uploaded = true; });
     ASSERT_TRUE(waitFor([&] { return uploaded; }));
     EXPECT_THAT(presenter.shown, ::testing::Contains(u"toast: 上传标签模板成功！"_s));
     EXPECT_EQ(sim.templates().templateWithId(u"Src"_s).userIds, QStringList { benId });
@@ -190,10 +190,10 @@ TEST_F(CloudUsage, AnUploadedLabelSyncedIntoAnotherAccountPrintsTheSameDots)
 
     EXPECT_EQ(read(u"Data/Src*****prices.csv"_s), csv);
     PtBitmapHelper::setPrinterWidthProvider([] { return 384; });
-    const QImage printed = original->printedImage();
+    const QImage printed = source->printedImage();
     EXPECT_GT(darkPixels(printed), 0);
     EXPECT_EQ(copy->printedImage(), printed);
-    EXPECT_EQ(copy->previewImage(), original->previewImage());
+    EXPECT_EQ(copy->previewImage(), source->previewImage());
     PtBitmapHelper::setPrinterWidthProvider({});
 }
 
