@@ -142,6 +142,28 @@ TEST_F(Touch, AMoveShowsTheTravelAndCommitsTheSelectionInOneStep)
     EXPECT_FALSE(QxUndo::canUndo());
 }
 
+TEST_F(Touch, ADragStartedInACellMovesItsTable)
+{
+    auto made = std::make_unique<KsTable>();
+    made->suppCells();
+    auto *table = place<KsTable>({ 2, 2, 26, 11.5 }, std::move(made));
+    KsText *cell = table->cellWithRow(1, 2);
+    for (const bool multiple : { false, true }) {
+        SCOPED_TRACE(multiple);
+        host.multiple = multiple;
+        label.deselectAllChildren();
+        label.selectChild(cell);
+        drag({ { 13, 5 }, { 15, 6 }, { 18, 8 } });
+        EXPECT_EQ(label.selectedChildren(), QList<KsRectObject *> { table });
+        EXPECT_EQ(table->tranRect(), (KsRect { 7, 5, 26, 11.5 }));
+        label.handleEndDragWithPoint({ 18, 8 });
+        endEvent();
+        EXPECT_EQ(table->rect(), (KsRect { 7, 5, 26, 11.5 }));
+        QxUndo::undo();
+        EXPECT_EQ(table->rect(), (KsRect { 2, 2, 26, 11.5 }));
+    }
+}
+
 TEST_F(Touch, AMoveStopsFollowingAtTheInnerEdgeOfThePrintArea)
 {
     label.setIsFlagLabel(true);

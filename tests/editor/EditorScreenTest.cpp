@@ -114,6 +114,23 @@ TEST_F(EditorScreen, NewLabelSheetProposesAUniqueNameAndClampsTheWidth)
     EXPECT_FALSE(label().needSave());
 }
 
+TEST_F(EditorScreen, ALanguageChangeTakesTheOpenSheetAwayAndTheNextOneSpeaksTheNewLanguage)
+{
+    give();
+    KsCreateLabelHelper::show();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    ASSERT_EQ(driver.find<QPushButton>(u"createLabelCreate"_s)->text(), u"新建"_s);
+    QxLanguage::setLanguage(u"en"_s);
+    driver.settle();
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(driver.find(u"createLabelSheet"_s), nullptr);
+    KsCreateLabelHelper::show();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    EXPECT_EQ(driver.find<QPushButton>(u"createLabelCreate"_s)->text(), u"New"_s);
+    KsCreateLabelHelper::dismiss();
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+}
+
 TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
 {
     give();
@@ -124,6 +141,21 @@ TEST_F(EditorScreen, CancellingTheSheetShowsTheHeldLabelAgain)
     EXPECT_FALSE(KsCreateLabelHelper::isShown());
     EXPECT_EQ(editor->labelEditor()->label(), &label());
     EXPECT_EQ(label().labelName(), u"盒子"_s);
+}
+
+TEST_F(EditorScreen, ThePageButtonStandsWhollyAboveTheToolBar)
+{
+    give();
+    label().setMaxPageNumber(3);
+    editor->labelEditor()->setLabel(editor->sharedEditLabel(), KsEditLabelViewController::labelMargin);
+    driver.settle();
+    auto *page = driver.find<QPushButton>(u"buttonCurr"_s);
+    ASSERT_NE(page, nullptr);
+    const QRect button(page->mapTo(editor, QPoint(0, 0)), page->size());
+    const QRect tools(driver.find(u"toolBar"_s)->mapTo(editor, QPoint(0, 0)), driver.find(u"toolBar"_s)->size());
+    EXPECT_LT(button.bottom() + 1, tools.top()) << "the button's lower edge is clear of the tool bar";
+    const QRect canvas(driver.find(u"labelView"_s)->mapTo(editor, QPoint(0, 0)), driver.find(u"labelView"_s)->size());
+    EXPECT_LE(canvas.bottom(), button.top());
 }
 
 TEST_F(EditorScreen, EveryKindIsInsertedFromThePanelAsOneStepEach)
@@ -147,6 +179,51 @@ TEST_F(EditorScreen, EveryKindIsInsertedFromThePanelAsOneStepEach)
     }
     EXPECT_EQ(created(), 0);
     EXPECT_FALSE(QxUndo::canUndo());
+}
+
+TEST_F(EditorScreen, GatheredTextEndsInTheContentSheetAMomentLater)
+{
+    give();
+    editor->handleScanText(QString());
+    driver.settle();
+    EXPECT_EQ(driver.toast(), u"没有解析到内容"_s);
+    EXPECT_FALSE(driver.alert().shown);
+
+    struct Case
+    {
+        int column;
+        QStringList buttons;
+        QString chosen;
+        KsClassType kind;
+    };
+    const QStringList three { u"取消"_s, u"作为文本插入"_s, u"作为一维码插入"_s, u"作为二维码插入"_s };
+    const Case cases[] = {
+        { -1, three, u"作为一维码插入"_s, KsClassType::Barcode },
+        { 2, three + QStringList { u"作为图片插入"_s }, u"作为图片插入"_s, KsClassType::Image },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        const int before = created();
+        editor->handleScanText(u"A-17"_s, c.column);
+        driver.advance(KsEditLabelViewController::scanSheetDelayMsecs - 50);
+        EXPECT_FALSE(driver.alert().shown) << "the sheet waits";
+        driver.advance(50);
+        ASSERT_TRUE(driver.alert().shown);
+        EXPECT_EQ(driver.alert().title, u"解析到的内容"_s);
+        EXPECT_EQ(driver.alert().message, u"A-17"_s);
+        EXPECT_EQ(driver.alert().buttons, c.buttons);
+        driver.pressAlertButton(c.chosen);
+        driver.settle();
+        ASSERT_EQ(created(), before + 1);
+        auto *element = qobject_cast<KsContentObject *>(label().selectedChildren().value(0));
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->hasClassType(c.kind));
+        EXPECT_EQ(element->dataColumn() >= 1, c.column >= 1);
+        if (c.column >= 1)
+            EXPECT_EQ(element->dataColumn(), c.column);
+        else
+            EXPECT_EQ(element->content(), u"A-17"_s);
+    }
 }
 
 TEST_F(EditorScreen, TypingKeyByKeyIsOneUndoStep)

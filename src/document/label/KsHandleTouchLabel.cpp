@@ -114,6 +114,14 @@ void KsHandleTouchLabel::handleBeginDragWithPoint(QPointF point)
         m_isDragging = false;
         return;
     }
+    if (isCell(m_selectedChild)) {
+        // A cell keeps its place in the grid: a drag that starts in it moves its table, and the table does
+        // not share a selection with cells.
+        m_selectedChild = static_cast<KsText *>(m_selectedChild.data())->parentTable();
+        for (KsRectObject *selected : selectedChildren())
+            if (isCell(selected))
+                deselectChild(selected);
+    }
     if (!isMultiple())
         deselectAllChildren();
     selectChild(m_selectedChild);

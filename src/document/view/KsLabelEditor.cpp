@@ -250,17 +250,19 @@ void KsLabelEditor::placeViews()
     const int W = width();
     const int H = height();
     const int b = barHeight();
+    // The page bar keeps clear of the container's bottom edge, so whatever lies below never covers its button.
+    const int bar = b > 0 ? b + pageBarGap : 0;
     // The paper line has a band of its own above the canvas, so that it never covers the label.
     const int infoBand = m_label && m_labelInfo->isVisibleTo(this) ? infoLineHeight + 4 : 0;
     m_imageViewBack->setGeometry(0, 0, W, H);
     if (!m_slide->isRunning())
-        m_viewTop->setGeometry(0, infoBand, W, m_label ? H - b - infoBand : H);
+        m_viewTop->setGeometry(0, infoBand, W, m_label ? H - bar - infoBand : H);
     const int side = W * 140 / 320;
     // At least as large as its picture and text need, so a narrow window clips neither.
     const int emptyWidth = std::min(W, std::max(side, m_imageViewFont->sizeHint().width()));
     const int emptyHeight = std::max(side / 2, m_imageViewFont->heightForWidth(emptyWidth));
     m_imageViewFont->setGeometry((W - emptyWidth) / 2, (H - emptyHeight) / 2, emptyWidth, emptyHeight);
-    m_viewBottom->setGeometry(0, H - b, W, b);
+    m_viewBottom->setGeometry(0, H - bar, W, b);
     m_buttonPrev->setGeometry(W / 6 - b, 0, 2 * b, b);
     m_buttonCurr->setGeometry(W / 3, 0, W / 3, b);
     m_buttonNext->setGeometry(W / 6 + 2 * W / 3 - b, 0, 2 * b, b);

@@ -34,6 +34,7 @@ public:
 
     // The page bar's least height; it grows to what its page button needs in the app's style.
     static constexpr int pageBarHeight = 30;
+    static constexpr int pageBarGap = 6;
 
     explicit KsLabelEditor(QWidget *parent = nullptr);
     ~KsLabelEditor() override;

@@ -1,6 +1,7 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 
 #include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxNotificationCenter.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxOverlay.h"
@@ -181,10 +182,27 @@ QPointer<CreateLabelSheet> &openSheet()
     return sheet;
 }
 
+// A sheet open when the language changes is taken off the screen: the next one is built with the new texts.
+void observeLanguage()
+{
+    static const bool observing = [] {
+        QxNotificationCenter::defaultCenter().observe(
+            QString(kChangedLanguageNotification), qApp, [](const QVariant &) {
+                if (QPointer<CreateLabelSheet> sheet = std::exchange(openSheet(), nullptr)) {
+                    sheet->hide();
+                    sheet->deleteLater();
+                }
+            });
+        return true;
+    }();
+    Q_UNUSED(observing);
+}
+
 } // namespace
 
 void KsCreateLabelHelper::show()
 {
+    observeLanguage();
     if (const auto &dismissPrint = KsEditorRoutes::shared().dismissPrintLabel)
         dismissPrint();
     if (openSheet()) {

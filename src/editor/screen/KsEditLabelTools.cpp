@@ -1,4 +1,5 @@
 // The editor screen's tool bar, insert and more panel, their commands and the insert actions.
+#include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
 #include "base/foundation/QxUndo.h"
@@ -192,14 +193,14 @@ void KsEditLabelViewController::loadBottomFunctionData()
 
 void KsEditLabelViewController::rebuildToolBar()
 {
+    if (!m_collectionViewTop)
+        return;
     QLayout *layout = m_collectionViewTop->layout();
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     // Twelve entries share the bar; a narrow window scrolls none away but makes them narrower.
-    if (!m_collectionViewTop)
-        return;
     const int side = std::min(toolBarHeight + 16, std::max(28, width() / 12));
     for (const KsToolFunction &function : std::as_const(m_toolFunctions)) {
         QToolButton *button = entryButton(m_collectionViewTop, function, side);
@@ -526,6 +527,18 @@ void KsEditLabelViewController::handleScanText(const QString &scanned, int dataC
         QxProgress::showMarkWithDismiss(text(u"没有解析到内容"_s));
         return;
     }
+    // The sheet comes a moment later, once the screen that gathered the text has gone.
+    QxTimer::singleShot(
+        scanSheetDelayMsecs, this, [self = QPointer<KsEditLabelViewController>(this), scanned, dataColumn] {
+            if (self)
+                self->showScannedContentSheet(scanned, dataColumn);
+        });
+}
+
+void KsEditLabelViewController::showScannedContentSheet(const QString &scanned, int dataColumn)
+{
+    if (!m_editLabel)
+        return;
     std::weak_ptr<KsLabel> weak = m_editLabel;
     const auto create = [weak, scanned, dataColumn](KsClassType kind) {
         return [weak, scanned, dataColumn, kind] {

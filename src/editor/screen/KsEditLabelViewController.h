@@ -98,7 +98,9 @@ public:
     void editLabelDataFile(std::function<void()> completion);
     void editContentDataColumn();
     void insertExcelObject();
+    // Gathered text ends in the "解析到的内容" sheet, shown scanSheetDelayMsecs later.
     void handleScanText(const QString &text, int dataColumn = -1);
+    static constexpr int scanSheetDelayMsecs = 700;
 
     // The label entries and the tool commands.
     void back();
@@ -161,6 +163,7 @@ private:
     void rebuildToolBar();
     void rebuildInsertPanel();
     void insertPendingImage();
+    void showScannedContentSheet(const QString &scanned, int dataColumn);
     void renameLabel(const QString &typed);
     void saveAsNamed(const QString &typed);
     void leave();
