@@ -35,8 +35,8 @@ public:
     void deleteAsync(const QString &path, KsWebCompletion completion);
     // A POST under the crash-report base URL.
     void postQXAsync(const QString &path, const QVariantMap &body, KsWebCompletion completion);
-    void downloadAsync(const QString &path, const QString &toFilePath, const QVariant &object,
-        KsWebProgress progress, KsWebDownloadCompletion completion);
+    void downloadAsync(const QString &path, const QString &toFilePath, const QVariant &object, KsWebProgress progress,
+        KsWebDownloadCompletion completion);
     // Decodes one reply envelope.
     void parseData(const QByteArray &data, KsWebCompletion completion);
 
