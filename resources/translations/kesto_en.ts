@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Company</translation>
+    </message>
+    <message>
         <source>已经将Excel文件复制到本地Data目录下</source>
         <translation>The Excel file was copied to the Data folder</translation>
     </message>

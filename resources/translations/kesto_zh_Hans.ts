@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
         <source>已经将Excel文件复制到本地Data目录下</source>
         <translation>已经将Excel文件复制到本地Data目录下</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>KsCommon</name>
     <message>
+        <source>用户名</source>
+        <translation>用戶名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>公司名稱</translation>
+    </message>
+    <message>
         <source>已经将Excel文件复制到本地Data目录下</source>
         <translation>已經將Excel檔案複製到本機Data目錄下</translation>
     </message>
