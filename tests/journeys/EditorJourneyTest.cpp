@@ -18,6 +18,7 @@
 #include "printing/job/KsPrintLabelHelper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,10 +215,29 @@ protected:
     }
 
     // From the main screen: a new label of that size in the editor.
+    // The sheet slides in; its rows are clicked where they come to rest, however slowly the slide runs.
+    void waitForTheSheetToRest()
+    {
+        QPoint last(-1, -1);
+        QElapsedTimer still;
+        ASSERT_TRUE(waitFor([&] {
+            auto *create = window().findChild<QWidget *>(u"createLabelCreate"_s);
+            if (!create || !create->isVisible())
+                return false;
+            const QPoint now = create->mapTo(&window(), QPoint());
+            if (now != last) {
+                last = now;
+                still.start();
+            }
+            return still.isValid() && still.elapsed() > 150;
+        }));
+    }
+
     void newLabel(const QString &width, const QString &height)
     {
         click(u"buttonNewLabel"_s);
         ASSERT_TRUE(waitFor([] { return KsCreateLabelHelper::isShown(); }));
+        waitForTheSheetToRest();
         click(u"row0_1"_s);
         typeIntoAlert(width);
         click(u"row0_2"_s);
