@@ -2593,6 +2593,10 @@ When on, this user appears in the company's public user list; switch it off if t
         <translation>No data files yet. Drop an xls, xlsx or csv file on the window, or press Ctrl+O to open one.</translation>
     </message>
     <message>
+        <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>This file cannot be previewed.</translation>
     </message>

@@ -2593,6 +2593,10 @@
         <translation>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</translation>
     </message>
     <message>
+        <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>无法预览此文件</translation>
     </message>

@@ -2593,6 +2593,10 @@
         <translation>還沒有數據文件。把 xls、xlsx 或 csv 文件拖到視窗上，或按 Ctrl+O 打開。</translation>
     </message>
     <message>
+        <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>還沒有字體。把 ttf 字體檔案拖到視窗上，或按 Ctrl+O 打開。</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>無法預覽此文件</translation>
     </message>
