@@ -2699,6 +2699,10 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>输入标签名称或宽度、高度，以空格分隔</source>
         <translation>Type a label name, width or height, separated by spaces</translation>
     </message>
+    <message>
+        <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

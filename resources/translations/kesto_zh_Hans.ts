@@ -2699,6 +2699,10 @@
         <source>输入标签名称或宽度、高度，以空格分隔</source>
         <translation>输入标签名称或宽度、高度，以空格分隔</translation>
     </message>
+    <message>
+        <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
+        <translation>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

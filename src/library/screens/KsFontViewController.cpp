@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,14 @@ void KsFontViewController::viewDidLoad()
 {
     KsBaseDetailViewController::viewDidLoad();
     navigationItem()->setTitle(text(u"字体管理"_s));
+    emptyNote = new QLabel(text(u"还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。"_s), this);
+    emptyNote->setObjectName(u"fontEmptyNote"_s);
+    emptyNote->setAccessibleName(emptyNote->text());
+    emptyNote->setWordWrap(true);
+    emptyNote->setAlignment(Qt::AlignCenter);
+    emptyNote->setMargin(24);
+    emptyNote->hide();
+    contentLayout()->addWidget(emptyNote, 1);
     loadData();
 }
 
@@ -106,6 +116,10 @@ void KsFontViewController::showFonts()
     for (int section = 0; section < fonts.size(); ++section)
         treeFunctions.append(KsFunctionTree::treeWithRoot(text(groupName(section)), {}));
     reloadData();
+    if (emptyNote) {
+        emptyNote->setVisible(fonts.isEmpty());
+        listView()->setVisible(!fonts.isEmpty());
+    }
 }
 
 QString KsFontViewController::groupName(int section) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QxTimer;
 
 // The fonts that labels can use: the downloadable fonts by group, and every font file present, each with
@@ -51,4 +52,6 @@ private:
     // The catalogue's shape: one-key maps group name -> list of one-key maps font name -> version.
     QVariantList fonts;
     QxTimer *refreshTimer = nullptr;
+    // Shown in place of the list while no font is listed: how fonts get here.
+    QLabel *emptyNote = nullptr;
 };
