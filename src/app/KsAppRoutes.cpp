@@ -68,6 +68,10 @@ void KsAppRoutes::installBuiltWays()
         detail->setLabel(label);
         return detail;
     });
+    KsLabelDetailViewController::setDismissCreateLabelHandler([] {
+        if (shared().dismissCreateLabel)
+            shared().dismissCreateLabel();
+    });
     KsLabelViewController::setAccountScreenMaker(
         []() -> QxBaseViewController * { return new KsAccountViewController; });
     // An upload for chosen users: the user list in pick mode on the screen in view.

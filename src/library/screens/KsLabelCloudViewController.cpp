@@ -420,7 +420,8 @@ std::pair<QStringList, int> KsLabelCloudViewController::userRows(qint64 loginTyp
             if (!(user.userFlag() & 1))
                 rows.append(user.username());
         }
-        selected = std::max(0, int(rows.indexOf(username)));
+        // A stored name outside the open list selects no row, so every row can still be tapped.
+        selected = int(rows.indexOf(username));
     }
     return { rows, selected };
 }

@@ -97,6 +97,17 @@ void KsLabelDetailViewController::setLabel(const KsLabelHelper::Label &label)
     listLabel = label;
 }
 
+std::function<void()> &KsLabelDetailViewController::dismissCreateLabel()
+{
+    static std::function<void()> dismiss;
+    return dismiss;
+}
+
+void KsLabelDetailViewController::setDismissCreateLabelHandler(std::function<void()> dismiss)
+{
+    dismissCreateLabel() = std::move(dismiss);
+}
+
 void KsLabelDetailViewController::viewDidLoad()
 {
     KsBaseDetailViewController::viewDidLoad();
@@ -116,6 +127,8 @@ void KsLabelDetailViewController::viewWillAppear()
 void KsLabelDetailViewController::viewWillDisappear()
 {
     KsBaseDetailViewController::viewWillDisappear();
+    if (dismissCreateLabel())
+        dismissCreateLabel()();
     KsPrintLabelHelper::dismiss();
 }
 

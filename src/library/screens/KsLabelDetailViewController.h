@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class KsActionFunction;
@@ -30,6 +31,8 @@ public:
     static KsLabelDetailViewController *pushForLabel(QxBaseViewController *screen, const KsLabelHelper::Label &label);
 
     void setLabel(const KsLabelHelper::Label &label);
+    // The new-label sheet belongs to the editor, above this layer: the app hands over how to close it.
+    static void setDismissCreateLabelHandler(std::function<void()> dismiss);
     KsLabelHelper::Label label() const { return listLabel.lock(); }
     // The copy read from the label's file, with its data file; null when the file could not be read.
     const std::shared_ptr<KsLabel> &showLabel() const { return shownLabel; }
@@ -58,6 +61,7 @@ private:
     void setPrinterModels(bool isDefaultModel);
     bool canDelete(const KsLabel &label) const;
     QWidget *actionRow();
+    static std::function<void()> &dismissCreateLabel();
 
     std::weak_ptr<KsLabel> listLabel;
     std::shared_ptr<KsLabel> shownLabel;

@@ -1,11 +1,11 @@
 #include "library/screens/KsSelectLabelViewController.h"
 
 #include "base/foundation/QxLanguage.h"
-#include "base/foundation/StringFloat.h"
 #include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
 #include "document/label/KsLabel.h"
+#include "library/screens/LabelListRules.h"
 #include "library/services/KsLabelHelper.h"
 #include "services/KsBaseHelper.h"
 
@@ -40,14 +40,10 @@ KsSelectLabelViewController::~KsSelectLabelViewController() = default;
 
 bool KsSelectLabelViewController::matches(const KsLabel &label, const QString &searchText)
 {
-    if (searchText.isEmpty())
-        return true;
-    const QString width = QString::number(qint64(label.labelWidth()));
-    const QString height = QString::number(qint64(label.labelHeight()));
-    const QStringList words = searchText.split(u' ');
-    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
-        return label.labelName().contains(word, Qt::CaseInsensitive) || word == width || word == height;
-    });
+    // The same word rule as the labels screen's search, so an empty word between two spaces only finds a
+    // label with a side below 1 mm.
+    return searchText.isEmpty()
+        || Ks::labelMatchesSearch(searchText.split(u' '), label.labelName(), label.labelWidth(), label.labelHeight());
 }
 
 void KsSelectLabelViewController::viewDidLoad()
@@ -127,8 +123,7 @@ void KsSelectLabelViewController::showRows()
         const bool chosen = selectedTemplateIds.contains(label->fileName());
         auto *item
             = new QStandardItem(chosen ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage(),
-                u"%1  (%2 x %3)"_s.arg(label->labelName(), Qx::stringWithFloat(label->labelWidth()),
-                    Qx::stringWithFloat(label->labelHeight())));
+                Ks::labelRowText(label->labelName(), label->labelWidth(), label->labelHeight()));
         item->setData(label->fileName(), templateIdRole);
         item->setData(chosen, Qt::AccessibleDescriptionRole);
         item->setSizeHint(QSize(0, rowHeight));

@@ -222,6 +222,7 @@ TEST(TemplatePickerSearch, EveryWordIsInTheNameInAnyCaseOrIsAWholeSide)
         { u"41"_s, false },
         { u"30.5"_s, false },
         { u"tag box"_s, false },
+        { u"tag  30"_s, false },
     };
     for (const auto &search : cases)
         EXPECT_EQ(KsSelectLabelViewController::matches(label, search.text), search.found) << search.text.toStdString();

@@ -14,6 +14,8 @@
 #include "library/screens/KsSearchLabelViewController.h"
 #include "library/services/KsLabelHelper.h"
 #include "services/KsAlertHelper.h"
+#include "services/KsConfigHelper.h"
+#include "services/KsUser.h"
 #include "support/ui/KsDriver.h"
 
 #include <QAction>
@@ -335,4 +337,32 @@ TEST_F(LabelsScreen, RefreshingSyncsTheCatalogueAndTheButtonComesBack)
     driver.advance(500);
     EXPECT_EQ(refresh->text(), text(u"刷新模板列表"_s));
     EXPECT_TRUE(refresh->isEnabled());
+}
+
+TEST(LabelsScreenUserRows, TheCompanyComesFirstAndAnOpenLoginListsOnlyOpenUsers)
+{
+    KsConfigHelper::setFactoryName(u"Acme"_s);
+    KsConfigHelper::setUserArray({ KsUser::userWithUserId(u"1"_s, u"ann"_s, {}, 0, false),
+        KsUser::userWithUserId(u"2"_s, u"bob"_s, {}, 1, false),
+        KsUser::userWithUserId(u"3"_s, u"cid"_s, {}, 0, false) });
+    const struct
+    {
+        qint64 loginType;
+        QString username;
+        QStringList rows;
+        int selected;
+    } cases[] {
+        { 1, u"bob"_s, { u"Acme"_s, u"ann"_s, u"bob"_s, u"cid"_s }, 2 },
+        { 2, QString(), { u"Acme"_s, u"ann"_s, u"bob"_s, u"cid"_s }, 0 },
+        { 6, u"cid"_s, { u"ann"_s, u"cid"_s }, 1 },
+        // bob has no open access: no row is selected, so ann's row still switches.
+        { 6, u"bob"_s, { u"ann"_s, u"cid"_s }, -1 },
+        { 3, u"ann"_s, {}, 0 },
+    };
+    for (const auto &account : cases) {
+        KsConfigHelper::setUsername(account.username);
+        const auto [rows, selected] = KsLabelCloudViewController::userRows(account.loginType);
+        EXPECT_EQ(rows, account.rows) << account.loginType;
+        EXPECT_EQ(selected, account.selected) << account.loginType << " " << account.username.toStdString();
+    }
 }
