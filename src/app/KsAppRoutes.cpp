@@ -80,10 +80,7 @@ void KsAppRoutes::installBuiltWays()
         QxBaseViewController *top = window ? window->visibleViewController() : nullptr;
         if (!top)
             return;
-        auto *users = new KsUserViewController;
-        users->setMode(KsUserViewController::kPickMode);
-        users->didSelectedUsersHandler(std::move(didSelect));
-        top->pushViewController(users);
+        top->pushViewController(KsUserViewController::receiverPicker(std::move(didSelect)));
     });
     routes.showPrintLabel
         = [](QxBaseViewController *screen, const std::shared_ptr<KsLabel> &label, bool needSaveSetting) {

@@ -187,10 +187,11 @@ TEST_F(UserScreens, AUserIsCreatedChangedAndDeleted)
     enter(u"row0_0"_s, u"  Cleo  "_s);
     EXPECT_EQ(form->entries().username, u"Cleo"_s);
     enter(u"row1_0"_s, u"13900000003"_s);
+    enter(u"row0_1"_s, u" start-43 "_s);
     serve([this] { driver.click(u"doneCreateUser"_s); }, 2);
     const auto cleo = simUser(u"Cleo"_s);
     ASSERT_TRUE(cleo);
-    EXPECT_EQ(cleo->passwordDigest, sim.accounts().digest(u"start-42"_s));
+    EXPECT_EQ(cleo->passwordDigest, sim.accounts().digest(u"start-43"_s)) << "the form keeps its entries trimmed";
     EXPECT_EQ(cleo->userPhone, u"13900000003"_s);
     EXPECT_EQ(cleo->userFlag & 1, 1) << "created without open access";
     EXPECT_EQ(driver.screen(), list);
@@ -249,6 +250,23 @@ TEST_F(UserScreens, PickingKeepsTheLimitsAndHandsThePickOverOnce)
     driver.settle();
     EXPECT_EQ(driver.screen(), root);
     EXPECT_THAT(handed, ElementsAre(QStringList { simUser(u"Ada"_s)->userId, benId }));
+}
+
+// A template upload needs at least one receiver and takes any number.
+TEST_F(UserScreens, TheReceiverPickerNeedsOneUserAndTakesAny)
+{
+    QList<QStringList> handed;
+    KsUserViewController *list
+        = KsUserViewController::receiverPicker([&handed](const QStringList &ids) { handed.append(ids); });
+    serve([this, list] { root->pushViewController(list); });
+    EXPECT_EQ(barButton(), text(u"新建"_s)) << "nothing picked yet";
+    clickRow(list, 0);
+    clickRow(list, 1);
+    EXPECT_EQ(list->selected().size(), 2);
+    driver.click(u"confirmUsers"_s);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), root);
+    EXPECT_THAT(handed, ElementsAre(QStringList { simUser(u"Ada"_s)->userId, simUser(u"Ben"_s)->userId }));
 }
 
 TEST_F(UserScreens, SwitchingOffTheDefaultUsersOpenAccessClearsTheDefault)

@@ -111,7 +111,9 @@ void KsCreateUserViewController::editField(
     const QxKeyboardType keyboard
         = password ? QxKeyboardType::Password : (phone ? QxKeyboardType::PhonePad : QxKeyboardType::Default);
     KsUserFields::prompt(this, { titleKey, placeholderKey, user.*field, keyboard },
-        [self = QPointer(this), field](const QString &entry) {
+        // The prompt keeps a password as typed; the form's entries, passwords too, are kept trimmed.
+        [self = QPointer(this), field](const QString &typed) {
+            const QString entry = typed.trimmed();
             if (!self || entry == self->user.*field)
                 return;
             self->user.*field = entry;

@@ -51,6 +51,16 @@ void KsUserViewController::showUsersFrom(QxBaseViewController *screen)
         screen->pushViewController(new KsUserViewController);
 }
 
+KsUserViewController *KsUserViewController::receiverPicker(PickedBlock didSelect)
+{
+    auto *users = new KsUserViewController;
+    users->setMode(kPickMode);
+    users->setMaxSelectCount(0);
+    users->setMinSelectCount(1);
+    users->didSelectedUsersHandler(std::move(didSelect));
+    return users;
+}
+
 bool KsUserViewController::enableSeparator() const
 {
     return false;

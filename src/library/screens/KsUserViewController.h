@@ -29,6 +29,8 @@ public:
 
     // Opens the list for browsing on the screen's stack; the account screen's way in.
     static void showUsersFrom(QxBaseViewController *screen);
+    // The picker of a template upload's receivers: any number of users, at least one.
+    static KsUserViewController *receiverPicker(PickedBlock didSelect);
 
     // Pick mode: the most users that may be picked and the fewest needed to confirm (0 or less: no limit).
     void setMaxSelectCount(qint32 count) { maxSelectCount = count; }
