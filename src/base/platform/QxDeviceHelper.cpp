@@ -3,13 +3,12 @@
 #include "base/foundation/QxAppHome.h"
 #include "base/foundation/QxCache.h"
 #include "base/foundation/QxSettings.h"
+#include "base/platform/QxFrameSource.h"
+#include "base/platform/QxSampleSource.h"
 
-#include <QAudioDevice>
-#include <QCameraDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QSysInfo>
 #include <QUuid>
 #include <QWindow>
@@ -45,7 +44,7 @@ const QWindow *mainWindow()
 
 void QxDeviceHelper::checkCameraWithBlock(const PermissionBlock &block)
 {
-    answer(block, !QMediaDevices::videoInputs().isEmpty());
+    answer(block, QxFrameSource::isAvailable());
 }
 
 void QxDeviceHelper::checkPhotoWithBlock(const PermissionBlock &block)
@@ -55,7 +54,7 @@ void QxDeviceHelper::checkPhotoWithBlock(const PermissionBlock &block)
 
 void QxDeviceHelper::checkVoiceWithBlock(const PermissionBlock &block)
 {
-    answer(block, !QMediaDevices::audioInputs().isEmpty());
+    answer(block, QxSampleSource::isAvailable());
 }
 
 void QxDeviceHelper::checkSpeechWithBlock(const PermissionBlock &block)
