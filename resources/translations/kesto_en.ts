@@ -226,6 +226,14 @@ cannot be edited</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>The printer is set up</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>The printer setup timed out</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>The password must have 8 to 63 characters</translation>
     </message>

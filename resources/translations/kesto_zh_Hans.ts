@@ -226,6 +226,14 @@
         <translation>固件更新</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>配置超时</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>密码应为8到63个字符</translation>
     </message>

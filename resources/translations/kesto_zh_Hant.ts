@@ -226,6 +226,14 @@
         <translation>韌體更新</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>組態成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>組態逾時</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>密碼應為8到63個字元</translation>
     </message>
