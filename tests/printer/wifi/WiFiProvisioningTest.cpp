@@ -271,3 +271,49 @@ TEST_F(Provisioning, OnCellularDataTheHotspotSettingsStandInForTheNetwork)
 }
 
 } // namespace
+
+namespace {
+
+QList<int> lengthsOf(const QByteArray &bytes)
+{
+    QList<int> lengths;
+    for (const int index : Qx::espTouchSendOrder(int(bytes.size()))) {
+        for (const int length : Qx::espTouchLengthsOfByte(quint8(bytes[index]), index))
+            lengths.append(length);
+    }
+    return lengths;
+}
+
+// The simulated printer reads what the app sends, and refuses a byte or a set whose checks fail.
+TEST(ProvisioningDecoder, TakesOnlyBytesAndSetsWhoseChecksHold)
+{
+    const Qx::EspTouchCredentials credentials { "Office", "password", { 1, 2, 3, 4, 5, 6 }, 0x7F000001 };
+    const QByteArray bytes = *Qx::espTouchDataBytes(credentials);
+    QByteArray wrongCheck = bytes;
+    wrongCheck[4] = char(wrongCheck[4] ^ 0x01);
+    QList<int> wrongLength = lengthsOf(bytes);
+    wrongLength[2] ^= 0x01;
+
+    for (const auto &[bad, what] : { std::pair { lengthsOf(wrongCheck), "check byte" }, { wrongLength, "length" } }) {
+        KsSimProvisioningDecoder decoder;
+        QList<int> air { 515, 514, 513, 512 };
+        air += bad;
+        air += Qx::espTouchDataLengths(credentials);
+        std::optional<KsSimProvisioningDecoder::Credentials> got;
+        int sets = 0;
+        for (const int length : air) {
+            if (auto decoded = decoder.feed(length)) {
+                got = decoded;
+                ++sets;
+            }
+        }
+        EXPECT_EQ(decoder.rejected(), 1) << what;
+        ASSERT_EQ(sets, 1) << what;
+        EXPECT_EQ(got->ssid, QByteArray("Office")) << what;
+        EXPECT_EQ(got->password, QByteArray("password")) << what;
+        EXPECT_THAT(got->bssid, ElementsAre(1, 2, 3, 4, 5, 6)) << what;
+        EXPECT_EQ(got->sender, QHostAddress(QHostAddress::LocalHost)) << what;
+    }
+}
+
+} // namespace
