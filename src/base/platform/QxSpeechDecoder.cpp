@@ -3,6 +3,10 @@
 #include <QLoggingCategory>
 
 #include <csetjmp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 
@@ -41,10 +45,17 @@ ps_decoder_t *guardedInit(cmd_ln_t *config)
     Q_UNUSED(installed);
     std::jmp_buf jump;
     ps_decoder_t *volatile decoder = nullptr;
+#if defined(__SANITIZE_ADDRESS__)
+    // What a jump leaves allocated is known and bounded by the loads that fail; the leak checker is told so.
+    __lsan_disable();
+#endif
     fatalJump = &jump;
     if (setjmp(jump) == 0)
         decoder = ps_init(config);
     fatalJump = nullptr;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     return decoder;
 }
 

@@ -6,6 +6,7 @@
 #include "base/platform/QxSpeech.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxTheme.h"
 #include "services/KsBaseHelper.h"
 
 #include <QAction>
@@ -38,7 +39,8 @@ KsConvertTextViewController::KsConvertTextViewController(QWidget *parent)
 {
     setObjectName(u"convertTextScreen"_s);
     textView->setObjectName(u"convertTextView"_s);
-    textView->setStyleSheet(u"QPlainTextEdit { border: 0.5px solid gray; border-radius: 5px; padding: 6px; }"_s);
+    textView->setStyleSheet(
+        u"QPlainTextEdit { border: 1px solid palette(mid); border-radius: 5px; background: palette(base); padding: 4px; }"_s);
     recordButton->setObjectName(u"convertRecordButton"_s);
     recordButton->setFixedSize(recordButtonSize, recordButtonSize);
     recordButton->setIconSize(QSize(32, 32));
@@ -191,11 +193,11 @@ void KsConvertTextViewController::showRecordLook(bool isRecording)
 {
     recording = isRecording;
     const int radius = isRecording ? 5 : recordButtonSize / 2;
-    const QColor colour = KsBaseHelper::myActionColor();
+    const QColor colour = QxTheme::tint();
     recordButton->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"
                                 "QPushButton:focus { border: 2px solid palette(highlight); }"_s.arg(colour.name())
                                     .arg(radius));
-    recordButton->setIcon(QxIcon::icon(isRecording ? u"square"_s : u"mic"_s, Qt::white));
+    recordButton->setIcon(QxIcon::icon(isRecording ? u"voice_Stop"_s : u"voice_Record"_s, Qt::white));
     const QString hint = text(isRecording ? u"单击按钮，结束录音"_s : u"单击按钮，开始录音"_s);
     note->setText(hint);
     recordButton->setAccessibleName(hint);
