@@ -2703,6 +2703,46 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
     </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Take photo</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>This camera cannot record movies; you can take photos</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>The camera does not start</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>Recording, 30 seconds at most</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>Choose movie</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Movies</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>
