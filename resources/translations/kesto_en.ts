@@ -2743,6 +2743,10 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>视频</source>
         <translation>Movies</translation>
     </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>Pictures and movies</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2743,6 +2743,10 @@
         <source>视频</source>
         <translation>影片</translation>
     </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>圖片和影片</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -1,7 +1,5 @@
 #include "base/platform/MediaProbe.h"
 
-#include <QMediaMetaData>
-#include <QTransform>
 #include <QVideoFrame>
 
 using namespace Qt::StringLiterals;
@@ -60,13 +58,10 @@ void MediaProbe::frameArrived(const QVideoFrame &frame)
 {
     if (want != Want::Picture || !frame.isValid())
         return;
-    QImage picture = frame.toImage();
-    if (picture.isNull())
-        return;
-    const int degrees = player.metaData().value(QMediaMetaData::Orientation).toInt();
-    if (degrees % 360 != 0)
-        picture = picture.transformed(QTransform().rotate(degrees));
-    finish(Answer { 0, picture, {} });
+    // The player's video output turns the picture upright by the movie's orientation tag already.
+    const QImage picture = frame.toImage();
+    if (!picture.isNull())
+        finish(Answer { 0, picture, {} });
 }
 
 void MediaProbe::fail(const QString &error)

@@ -1,6 +1,7 @@
 // The movie export of MediaFormat.h. Qt's multimedia cannot re-encode a file, so the export is a GStreamer
 // pipeline of our own: a decoder for the file, an encoding bin made from the tables below, and a file sink.
 #include "base/platform/MediaFormat.h"
+#include "base/platform/MediaStreams.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
-#include <mutex>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -73,48 +73,8 @@ template<typename Row, size_t count> const Row *findRow(const Row (&table)[count
 
 // A movie this long, or a stuck pipeline, is given up after this.
 constexpr int exportTimeLimitMsecs = 10 * 60 * 1000;
-constexpr GstClockTime discoveryTimeLimit = 10 * GST_SECOND;
 
-bool startGStreamer()
-{
-    static std::once_flag once;
-    static bool started = false;
-    std::call_once(once, [] { started = gst_init_check(nullptr, nullptr, nullptr); });
-    return started;
-}
-
-struct Streams
-{
-    bool video = false;
-    bool audio = false;
-};
-
-std::optional<Streams> discoverStreams(const QUrl &url, QString *error)
-{
-    GError *failure = nullptr;
-    GstDiscoverer *discoverer = gst_discoverer_new(discoveryTimeLimit, &failure);
-    GstDiscovererInfo *info
-        = discoverer ? gst_discoverer_discover_uri(discoverer, url.toEncoded().constData(), &failure) : nullptr;
-    std::optional<Streams> streams;
-    if (info && gst_discoverer_info_get_result(info) == GST_DISCOVERER_OK) {
-        GList *video = gst_discoverer_info_get_video_streams(info);
-        GList *audio = gst_discoverer_info_get_audio_streams(info);
-        streams = Streams { video != nullptr, audio != nullptr };
-        gst_discoverer_stream_info_list_free(video);
-        gst_discoverer_stream_info_list_free(audio);
-    } else {
-        *error = failure ? QString::fromUtf8(failure->message) : u"cannot be opened"_s;
-    }
-    if (failure)
-        g_error_free(failure);
-    if (info)
-        g_object_unref(info);
-    if (discoverer)
-        g_object_unref(discoverer);
-    return streams;
-}
-
-GstEncodingProfile *makeProfile(const FileType &type, const Preset &preset, const Streams &streams)
+GstEncodingProfile *makeProfile(const FileType &type, const Preset &preset, const MediaStreams &streams)
 {
     GstCaps *container = gst_caps_from_string(type.container);
     GstEncodingContainerProfile *profile = gst_encoding_container_profile_new("kesto", nullptr, container, nullptr);
@@ -201,8 +161,8 @@ bool runPipeline(GstElement *pipeline, QString *error)
     return ended;
 }
 
-bool encode(const QUrl &url, const QString &output, const FileType &type, const Preset &preset, const Streams &streams,
-    QString *error)
+bool encode(const QUrl &url, const QString &output, const FileType &type, const Preset &preset,
+    const MediaStreams &streams, QString *error)
 {
     GstElement *pipeline = gst_pipeline_new(nullptr);
     GstElement *decoder = gst_element_factory_make("uridecodebin", nullptr);
@@ -240,7 +200,7 @@ bool exportMovie(const QUrl &url, const QString &path, const QString &fileTypeNa
     QString error;
     if (!startGStreamer()) {
         error = u"GStreamer does not start"_s;
-    } else if (const std::optional<Streams> streams = discoverStreams(url, &error); !streams) {
+    } else if (const std::optional<MediaStreams> streams = MediaStreams::discover(url, &error); !streams) {
         // error says why the movie cannot be opened
     } else if (!type || !preset) {
         error = u"unknown file type or preset"_s;

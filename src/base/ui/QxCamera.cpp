@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +100,8 @@ void showLibrary(QWidget *parent, QxCamera::MediaType mediaType, QxCamera::Picke
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     QStringList filters;
+    if (images && movies)
+        filters << nameFilter(text(u"图片和视频"_s), pictureSuffixes() + movieSuffixes());
     if (images)
         filters << nameFilter(text(u"图片"_s), pictureSuffixes());
     if (movies)
@@ -140,6 +143,17 @@ void QxCamera::showCameraInViewController(QWidget *parent, CameraType cameraType
     QualityType qualityType, bool, bool needSaved, PickedImageHandler didPickedImageHandler,
     PickedMovieHandler didPickedMovieHandler)
 {
+    // Called from another thread, the show moves to the GUI thread.
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [parent = QPointer<QWidget>(parent), cameraType, mediaType, qualityType, needSaved,
+                image = std::move(didPickedImageHandler), movie = std::move(didPickedMovieHandler)] {
+                showCameraInViewController(parent, cameraType, mediaType, qualityType, false, needSaved, image, movie);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (openDialog() || openCamera())
         return;
     if (cameraType == CameraType::Camera) {

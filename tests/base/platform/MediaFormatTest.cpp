@@ -13,6 +13,7 @@
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,8 @@ using ::testing::HasSubstr;
 namespace {
 
 // Writes a fixture with a GStreamer pipeline of test sources, as another program would.
-QString makeFixture(const QString &name, const QString &pipeline)
+// An orientation is given to the element named "mux" as the file's tag.
+QString makeFixture(const QString &name, const QString &pipeline, const char *orientation = nullptr)
 {
     gst_init(nullptr, nullptr);
     const QString path = QDir(KsTest::appHome()).filePath(name);
@@ -34,6 +36,13 @@ QString makeFixture(const QString &name, const QString &pipeline)
     g_clear_error(&error);
     if (!element)
         return {};
+    if (orientation) {
+        GstElement *mux = gst_bin_get_by_name(GST_BIN(element), "mux");
+        EXPECT_NE(mux, nullptr);
+        gst_tag_setter_add_tags(
+            GST_TAG_SETTER(mux), GST_TAG_MERGE_REPLACE, GST_TAG_IMAGE_ORIENTATION, orientation, nullptr);
+        gst_object_unref(mux);
+    }
     gst_element_set_state(element, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(element);
     GstMessage *end
@@ -69,6 +78,16 @@ QString movieWithSound()
         u"webmmux name=mux videotestsrc num-buffers=15 ! video/x-raw,width=640,height=480,framerate=30/1 "
         "! vp8enc ! mux. audiotestsrc num-buffers=11 samplesperbuffer=1000 ! audio/x-raw,rate=22000 "
         "! audioconvert ! vorbisenc ! mux. mux."_s);
+}
+
+// Colour bars, white at the left and blue at the right (in the upper part), in a movie whose picture is to be
+// turned a quarter clockwise.
+QString turnedMovie()
+{
+    return makeFixture(u"turned.mov"_s,
+        u"videotestsrc num-buffers=10 pattern=smpte ! video/x-raw,width=64,height=48,framerate=10/1 ! jpegenc "
+        "! qtmux name=mux"_s,
+        "rotate-90");
 }
 
 QUrl url(const QString &path)
@@ -197,6 +216,22 @@ TEST(MediaPreview, TheFirstPictureOfTheMovie)
     EXPECT_LT(middle.green(), 60);
     EXPECT_LT(middle.blue(), 60);
     EXPECT_TRUE(preview.onGuiThread);
+}
+
+TEST(MediaPreview, ThePictureComesUpright)
+{
+    Answer<QImage> preview;
+    Qx::previewImage(url(turnedMovie()), preview.completion());
+    ASSERT_TRUE(preview.wait());
+
+    const QImage &image = *preview.value;
+    ASSERT_EQ(image.size(), QSize(48, 64));
+    // The left edge is now the top, the top edge the right.
+    const QColor white = image.pixelColor(44, 3);
+    const QColor blue = image.pixelColor(44, 60);
+    EXPECT_GT(std::min({ white.red(), white.green(), white.blue() }), 200);
+    EXPECT_LT(blue.red(), 60);
+    EXPECT_GT(blue.blue(), 150);
 }
 
 TEST(MediaPreview, NoPictureWithoutAMovie)

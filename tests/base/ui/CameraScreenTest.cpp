@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,9 @@ struct Pick
     double fileSize = -1;
 };
 
-// The texts are the English ones of the tests' language. A camera that shows a red picture; the user's pictures folder is in the test's scratch home.
+// A camera that shows a red picture, and the user's pictures and videos folders
+// in the test's scratch home. The texts are the English ones of the tests'
+// language.
 class CameraScreen : public ::testing::Test
 {
 protected:
@@ -45,6 +48,7 @@ protected:
         QFile dirs(home.filePath(u"config/user-dirs.dirs"_s));
         EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_PICTURES_DIR=\"" + home.filePath(u"Pictures"_s).toUtf8() + "\"\n");
+        dirs.write("XDG_VIDEOS_DIR=\"" + home.filePath(u"Videos"_s).toUtf8() + "\"\n");
         dirs.close();
         previousConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
@@ -125,7 +129,8 @@ TEST_F(CameraScreen, SavedPhotosGoToThePicturesFolderWithoutReplacingOne)
         driver.settle();
     }
 
-    // The driver's clock stands still, so both photos were taken in the same second.
+    // The driver's clock stands still, so both photos were taken in the same
+    // second.
     ASSERT_EQ(picks.size(), 2);
     const QStringList saved = pictures.entryList(QDir::Files, QDir::Name);
     EXPECT_THAT(saved, ElementsAre(u"IMG_20260105_090000-2.jpg"_s, u"IMG_20260105_090000.jpg"_s));
@@ -176,4 +181,30 @@ TEST_F(CameraScreen, ACameraThatDoesNotStartSaysSo)
     ASSERT_TRUE(cameraShown());
     EXPECT_EQ(driver.find<QLabel>(u"cameraMessage"_s)->text(), u"The camera does not start"_s);
     EXPECT_FALSE(driver.find<QPushButton>(u"takePhotoButton"_s)->isEnabled());
+}
+
+TEST_F(CameraScreen, AMovieFromTheLibraryGoesToTheMovieHandlerAndIsNotSaved)
+{
+    const QString movie = QDir(KsTest::appHome()).filePath(u"holiday.webm"_s);
+    QFile file(movie);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a movie");
+    file.close();
+    QxCamera::showCameraInViewController(
+        &driver.window(), QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::ImageAndMovie,
+        QxCamera::QualityType::Medium, false, true,
+        [this](const QImage &image, const QString &name, double size) {
+            picks.append({ image, name, size });
+        },
+        [this](const QUrl &url) { movies.append(url); });
+    QFileDialog *dialog = QxCamera::currentDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(movie);
+    QMetaObject::invokeMethod(dialog, "accept");
+    driver.settle();
+
+    EXPECT_THAT(movies, ElementsAre(QUrl::fromLocalFile(movie)));
+    EXPECT_THAT(picks, IsEmpty());
+    EXPECT_FALSE(QDir(KsTest::appHome()).exists(u"Videos"_s));
+    EXPECT_FALSE(pictures.exists());
 }
