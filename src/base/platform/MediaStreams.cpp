@@ -2,7 +2,6 @@
 
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
-
 #include <mutex>
 
 using namespace Qt::StringLiterals;

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
