@@ -61,7 +61,7 @@ QPushButton *button(const QString &objectName, const QString &title, const QStri
 QxCameraViewController::QxCameraViewController(std::unique_ptr<QxFrameSource> source, Show show, QWidget *parent)
     : QxBaseViewController(parent)
     , source(std::move(source))
-    , show(std::move(show))
+    , request(std::move(show))
 {
     setObjectName(u"cameraScreen"_s);
     recordingLimit.setSingleShot(true);
@@ -83,7 +83,7 @@ void QxCameraViewController::viewDidLoad()
         qCWarning(lcCameraScreen).noquote() << u"相机无法启动"_s << reason;
         showMessage(text(u"相机无法启动"_s));
     });
-    if (has(show.mediaType, QxCamera::MediaType::Movie) && !canRecord())
+    if (has(request.mediaType, QxCamera::MediaType::Movie) && !canRecord())
         showMessage(text(u"这个相机不能录像，只能拍照"_s));
 }
 
@@ -103,13 +103,13 @@ void QxCameraViewController::buildView()
     buttons->setSpacing(QxTheme::spacing);
     buttons->addStretch();
     // Stills are offered for the picture bit and whenever a movie cannot be recorded.
-    if (has(show.mediaType, QxCamera::MediaType::Image) || !canRecord()) {
+    if (has(request.mediaType, QxCamera::MediaType::Image) || !canRecord()) {
         photoButton = button(u"takePhotoButton"_s, text(u"拍照"_s), u"primary"_s);
         photoButton->setEnabled(false);
         connect(photoButton, &QPushButton::clicked, this, &QxCameraViewController::takePhoto);
         buttons->addWidget(photoButton);
     }
-    if (has(show.mediaType, QxCamera::MediaType::Movie) && canRecord()) {
+    if (has(request.mediaType, QxCamera::MediaType::Movie) && canRecord()) {
         recordButton = button(u"recordButton"_s, text(u"录像"_s), u"destructive"_s);
         recordButton->setEnabled(false);
         connect(recordButton, &QPushButton::clicked, this, &QxCameraViewController::toggleRecording);
@@ -175,9 +175,9 @@ void QxCameraViewController::takePhoto()
         return;
     picked = true;
     // A photo just taken has no file of its own yet: no name, no size.
-    if (QxCamera::PickedImageHandler handler = std::exchange(show.imageHandler, {}))
+    if (QxCamera::PickedImageHandler handler = std::exchange(request.imageHandler, {}))
         handler(photo, QString(), 0);
-    if (show.needSaved)
+    if (request.needSaved)
         static_cast<void>(Qx::saveImageToPhoto(photo)); // a failure is logged; the photo was handed over
     leave();
 }
@@ -197,7 +197,7 @@ void QxCameraViewController::startRecording()
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     recorder = new QMediaRecorder(this);
-    recorder->setQuality(recorderQuality(show.qualityType));
+    recorder->setQuality(recorderQuality(request.qualityType));
     recorder->setOutputLocation(QUrl::fromLocalFile(
         QDir(folder).filePath(u"kesto-movie-"_s + QxClock::now().toString(u"yyyyMMdd_HHmmss_zzz"_s))));
     connect(recorder, &QMediaRecorder::recorderStateChanged, this, [this](QMediaRecorder::RecorderState state) {
@@ -226,9 +226,9 @@ void QxCameraViewController::recordingStopped()
     }
     dropRecorder();
     picked = true;
-    if (show.needSaved)
+    if (request.needSaved)
         static_cast<void>(Qx::saveVideoToPhoto(movie.toLocalFile())); // a failure is logged
-    if (QxCamera::PickedMovieHandler handler = std::exchange(show.movieHandler, {}))
+    if (QxCamera::PickedMovieHandler handler = std::exchange(request.movieHandler, {}))
         handler(movie);
     leave();
 }

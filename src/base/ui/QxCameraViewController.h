@@ -57,7 +57,7 @@ private:
     void leave();
 
     std::unique_ptr<QxFrameSource> source;
-    Show show;
+    Show request;
     QxFrameView *view = nullptr;
     QLabel *message = nullptr;
     QPushButton *photoButton = nullptr;
