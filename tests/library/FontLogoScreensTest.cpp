@@ -127,8 +127,8 @@ TEST_F(FontLogoScreens, TheLogoTreeFollowsTheGroupNamesAndTheChoiceHandsOverTheP
     logos->didSelectedLogoHandler([&chosen](const QImage &image, const QString &fileName, bool first, double size) {
         chosen.append({ image.size(), fileName, first, size });
     });
-    root->pushViewController(logos);
-    driver.settle();
+    // Shown until its catalogue request has been answered, so that no reply outlives this test.
+    show(logos);
     logos->loadLogo();
     ASSERT_EQ(logos->logoGroups().size(), 2);
     const KsLogoViewController::Node &a = logos->logoGroups().at(0);

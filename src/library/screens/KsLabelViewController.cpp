@@ -4,6 +4,7 @@
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
+#include "base/ui/QxTween.h"
 #include "library/screens/KsLabelCloudViewController.h"
 #include "library/screens/KsLabelLocalViewController.h"
 #include "library/screens/KsSearchLabelViewController.h"
@@ -14,6 +15,7 @@
 #include "services/KsConfigHelper.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -43,6 +45,8 @@ void later(QObject *context, std::function<void()> work)
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 
+constexpr int slideMsecs = 300;
+
 QString countedTitle(const QString &key, const QString &plain, qsizetype count)
 {
     return count > 0 ? text(key).replace(u"%lu"_s, QString::number(count)) : text(plain);
@@ -57,7 +61,8 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     , m_buttonLocal(new QPushButton(this))
     , m_buttonCloud(new QPushButton(this))
     , m_buttonSearch(new QPushButton(this))
-    , m_viewSign(new QWidget(this))
+    , m_signTrack(new QWidget(this))
+    , m_signSlide(new QxTween(this))
     , m_viewBottom(new QStackedWidget(this))
 {
     setObjectName(u"labelScreen"_s);
@@ -66,6 +71,7 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     m_buttonLocal->setObjectName(u"buttonLocal"_s);
     m_buttonCloud->setObjectName(u"buttonCloud"_s);
     m_buttonSearch->setObjectName(u"buttonSearch"_s);
+    m_viewSign = new QWidget(m_signTrack);
     m_viewSign->setObjectName(u"viewSign"_s);
     m_viewBottom->setObjectName(u"viewBottom"_s);
     for (QPushButton *tab : { m_buttonLocal, m_buttonCloud }) {
@@ -76,7 +82,8 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     m_buttonSearch->setIcon(QxIcon::tintedIcon(u"search"_s));
     m_buttonSearch->setFlat(true);
     m_buttonSearch->setFixedSize(QxTheme::controlHeight + 6, QxTheme::controlHeight + 6);
-    m_viewSign->setFixedHeight(2);
+    m_signTrack->setFixedHeight(2);
+    m_signTrack->installEventFilter(this);
     m_viewSign->setAutoFillBackground(true);
     QPalette sign = m_viewSign->palette();
     sign.setColor(QPalette::Window, KsBaseHelper::myBaseColor());
@@ -88,7 +95,7 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     m_tabs->addWidget(m_buttonLocal, 0, 0);
     m_tabs->addWidget(m_buttonCloud, 0, 1);
     m_tabs->addWidget(m_buttonSearch, 0, 2);
-    m_tabs->addWidget(m_viewSign, 1, 0);
+    m_tabs->addWidget(m_signTrack, 1, 0, 1, 2);
     m_tabs->setColumnStretch(0, 1);
     m_tabs->setColumnStretch(1, 1);
     auto *column = new QVBoxLayout(this);
@@ -250,12 +257,28 @@ void KsLabelViewController::showTab(int tab)
     const QString other = u"QPushButton { color: %1; }"_s.arg(QColor(Qt::darkGray).name());
     m_buttonLocal->setStyleSheet(tab == 1 ? chosen : other);
     m_buttonCloud->setStyleSheet(tab == 2 ? chosen : other);
-    // The underline sits under the chosen tab's button.
-    m_tabs->removeWidget(m_viewSign);
-    m_tabs->addWidget(m_viewSign, 1, tab == 2 ? 1 : 0);
+    // The underline slides under the chosen tab's button.
+    const double from = m_signAt;
+    const double to = tab == 2 ? 1.0 : 0.0;
+    if (from != to)
+        m_signSlide->start(slideMsecs, [this, from, to](double progress) { placeSign(from + (to - from) * progress); });
     QWidget *page = tab == 2 ? static_cast<QWidget *>(m_cloud) : m_local;
     m_viewBottom->setCurrentWidget(page);
     update();
+}
+
+void KsLabelViewController::placeSign(double at)
+{
+    m_signAt = at;
+    const int half = m_signTrack->width() / 2;
+    m_viewSign->setGeometry(int(half * at), 0, half, m_signTrack->height());
+}
+
+bool KsLabelViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_signTrack && event->type() == QEvent::Resize)
+        placeSign(m_signAt);
+    return KsBaseViewController::eventFilter(watched, event);
 }
 
 void KsLabelViewController::resetView()
@@ -273,8 +296,10 @@ void KsLabelViewController::resetView()
             QString name = KsConfigHelper::username();
             if (name.isEmpty())
                 name = KsConfigHelper::factoryName();
-            self->m_buttonAccount->setText(Ks::accountButtonTitle(name));
+            // The whole name while the bar has room; the bar elides it only in a narrow window.
+            self->m_buttonAccount->setText(name);
             self->m_buttonAccount->setToolTip(name);
+            self->m_buttonAccount->setProperty("qxElidable", true);
             items.append(self->m_buttonAccount);
         }
         if (!onCloud)
