@@ -165,6 +165,7 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     m_labelGroupTitle->setObjectName(u"labelGroupTitle"_s);
     m_labelGroupTitle->setAccessibleName(text(u"用户列表"_s));
     m_labelGroupTitle->setFlat(true);
+    m_labelGroupTitle->setProperty("qxRole", u"plain"_s);
     m_labelGroupTitle->setFixedHeight(32);
     m_labelGroupTitle->setStyleSheet(u"text-align: left;"_s);
     m_tableViewGroup = new QListWidget(m_viewGroup);
@@ -202,6 +203,7 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     m_refreshControl->setObjectName(u"refreshControl"_s);
     m_refreshControl->setAccessibleName(text(u"刷新模板列表"_s));
     m_refreshControl->setFlat(true);
+    m_refreshControl->setProperty("qxRole", u"plain"_s);
     m_tableViewCloudLabel = new KsLabelListView(&state().scrollOffset, area);
     m_tableViewCloudLabel->setObjectName(u"tableViewCloudLabel"_s);
     m_tableViewCloudLabel->setAccessibleName(text(u"云目录"_s));

@@ -56,8 +56,6 @@ QString countedTitle(const QString &key, const QString &plain, qsizetype count)
 
 KsLabelViewController::KsLabelViewController(QWidget *parent)
     : KsBaseViewController(parent)
-    , m_buttonAccount(new QAction(this))
-    , m_buttonSort(new QAction(this))
     , m_buttonLocal(new QPushButton(this))
     , m_buttonCloud(new QPushButton(this))
     , m_buttonSearch(new QPushButton(this))
@@ -66,8 +64,6 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     , m_viewBottom(new QStackedWidget(this))
 {
     setObjectName(u"labelScreen"_s);
-    m_buttonAccount->setObjectName(u"buttonAccount"_s);
-    m_buttonSort->setObjectName(u"buttonSort"_s);
     m_buttonLocal->setObjectName(u"buttonLocal"_s);
     m_buttonCloud->setObjectName(u"buttonCloud"_s);
     m_buttonSearch->setObjectName(u"buttonSearch"_s);
@@ -76,11 +72,14 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     m_viewBottom->setObjectName(u"viewBottom"_s);
     for (QPushButton *tab : { m_buttonLocal, m_buttonCloud }) {
         tab->setFlat(true);
+        // Tabs, not boxed buttons: the underline says which one is chosen.
+        tab->setProperty("qxRole", u"plain"_s);
         tab->setMinimumHeight(QxTheme::controlHeight + 6);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     m_buttonSearch->setIcon(QxIcon::tintedIcon(u"search"_s));
     m_buttonSearch->setFlat(true);
+    m_buttonSearch->setProperty("qxRole", u"plain"_s);
     m_buttonSearch->setFixedSize(QxTheme::controlHeight + 6, QxTheme::controlHeight + 6);
     m_signTrack->setFixedHeight(2);
     m_signTrack->installEventFilter(this);
@@ -107,8 +106,6 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     connect(m_buttonLocal, &QPushButton::clicked, this, &KsLabelViewController::local);
     connect(m_buttonCloud, &QPushButton::clicked, this, &KsLabelViewController::cloud);
     connect(m_buttonSearch, &QPushButton::clicked, this, &KsLabelViewController::startSearch);
-    connect(m_buttonAccount, &QAction::triggered, this, &KsLabelViewController::account);
-    connect(m_buttonSort, &QAction::triggered, this, &KsLabelViewController::sort);
 }
 
 KsLabelViewController::~KsLabelViewController() = default;
@@ -138,8 +135,6 @@ void KsLabelViewController::viewDidLoad()
 {
     KsBaseViewController::viewDidLoad();
     navigationItem()->setTitle(text(u"标签模板"_s));
-    m_buttonSort->setText(text(u"排序"_s));
-    m_buttonSort->setToolTip(text(u"排序条件"_s));
     m_buttonSearch->setToolTip(text(u"搜索标签"_s));
     m_buttonSearch->setAccessibleName(text(u"搜索标签"_s));
     m_buttonLocal->setAccessibleName(text(u"本地目录"_s));
@@ -281,6 +276,28 @@ bool KsLabelViewController::eventFilter(QObject *watched, QEvent *event)
     return KsBaseViewController::eventFilter(watched, event);
 }
 
+QAction *KsLabelViewController::accountButton()
+{
+    if (!m_buttonAccount) {
+        m_buttonAccount = new QAction(this);
+        m_buttonAccount->setObjectName(u"buttonAccount"_s);
+        m_buttonAccount->setProperty("qxElidable", true);
+        connect(m_buttonAccount, &QAction::triggered, this, &KsLabelViewController::account);
+    }
+    return m_buttonAccount;
+}
+
+QAction *KsLabelViewController::sortButton()
+{
+    if (!m_buttonSort) {
+        m_buttonSort = new QAction(text(u"排序"_s), this);
+        m_buttonSort->setObjectName(u"buttonSort"_s);
+        m_buttonSort->setToolTip(text(u"排序条件"_s));
+        connect(m_buttonSort, &QAction::triggered, this, &KsLabelViewController::sort);
+    }
+    return m_buttonSort;
+}
+
 void KsLabelViewController::resetView()
 {
     QPointer<KsLabelViewController> self(this);
@@ -297,13 +314,13 @@ void KsLabelViewController::resetView()
             if (name.isEmpty())
                 name = KsConfigHelper::factoryName();
             // The whole name while the bar has room; the bar elides it only in a narrow window.
-            self->m_buttonAccount->setText(name);
-            self->m_buttonAccount->setToolTip(name);
-            self->m_buttonAccount->setProperty("qxElidable", true);
-            items.append(self->m_buttonAccount);
+            QAction *account = self->accountButton();
+            account->setText(name);
+            account->setToolTip(name);
+            items.append(account);
         }
         if (!onCloud)
-            items.append(self->m_buttonSort);
+            items.append(self->sortButton());
         self->navigationItem()->setRightBarButtonItems(items);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "base/ui/KsBaseViewController.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class KsLabelCloudViewController;
@@ -62,14 +64,17 @@ private:
     static ScreenMaker &accountMaker();
     void showTab(int tab);
     void placeTab(QWidget *tab);
+    QAction *accountButton();
+    QAction *sortButton();
     // Puts the underline at a place between under the local tab (0) and under the cloud tab (1).
     void placeSign(double at);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     KsLabelLocalViewController *m_local = nullptr;
     KsLabelCloudViewController *m_cloud = nullptr;
-    QAction *m_buttonAccount;
-    QAction *m_buttonSort;
+    // The navigation item owns the bar's buttons and deletes the ones it drops: they are made anew then.
+    QPointer<QAction> m_buttonAccount;
+    QPointer<QAction> m_buttonSort;
     QPushButton *m_buttonLocal;
     QPushButton *m_buttonCloud;
     QPushButton *m_buttonSearch;

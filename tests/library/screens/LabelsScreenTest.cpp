@@ -408,7 +408,7 @@ TEST_F(LabelsScreen, TheTabUnderlineAndTheUserListSlideAndTheNamesStandClearOfTh
 }
 
 // The account button shows the whole name while the window has room, and elides it only in a narrow
-// window, the whole name still its tool tip and accessible name.
+// window, the whole name still its tool tip and accessible name. It comes back after a new sign-in.
 TEST_F(LabelsScreen, TheAccountButtonElidesTheNameOnlyInANarrowWindow)
 {
     signInBen();
@@ -431,7 +431,14 @@ TEST_F(LabelsScreen, TheAccountButtonElidesTheNameOnlyInANarrowWindow)
 
     driver.window().resize(820, 720);
     driver.settle();
-    EXPECT_EQ(account->text(), name);
+    EXPECT_EQ(driver.find<QPushButton>(u"buttonAccount"_s)->text(), name);
+
+    // Signing out drops the button from the bar, and signing in again brings it back.
+    bool out = false;
+    KsLoginHelper::logout([&out] { out = true; });
+    settleUntil([&] { return out && !driver.find(u"buttonAccount"_s); });
+    signInBen();
+    settleUntil([&] { return driver.find(u"buttonAccount"_s) != nullptr; });
     KsLabelViewController::setAccountScreenMaker({});
 }
 
