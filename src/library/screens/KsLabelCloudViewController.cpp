@@ -374,7 +374,7 @@ void KsLabelCloudViewController::nextFieldOrLogin(QLineEdit *next)
 
 void KsLabelCloudViewController::applyGroupVisibility(bool show)
 {
-    const bool changed = m_isShowGroup != show || m_viewGroup->isVisible() != show;
+    const bool changed = m_isShowGroup != show || m_viewGroup->isHidden() == show;
     m_isShowGroup = show;
     m_buttonLeft->setVisible(show);
     m_buttonRight->setVisible(!show && Ks::hasUserList(KsConfigHelper::loginType()));
@@ -383,7 +383,7 @@ void KsLabelCloudViewController::applyGroupVisibility(bool show)
     if (!changed)
         return;
     // The list slides in or out from the left edge.
-    const int from = m_viewGroup->isVisible() ? m_viewGroup->width() : 0;
+    const int from = m_viewGroup->isHidden() ? 0 : m_viewGroup->width();
     const int to = show ? groupWidth : 0;
     m_viewGroup->setFixedWidth(from);
     m_viewGroup->show();
