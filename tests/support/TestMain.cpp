@@ -12,7 +12,8 @@ QTemporaryDir *home = nullptr;
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// libgsf itself leaks the entries of a damaged OLE2 directory. Whole stacks of each allocation, not only
+// libgsf itself leaks the entries of a damaged OLE2 directory, and the multimedia system's PulseAudio device
+// provider keeps its connection context for the life of the process. Whole stacks of each allocation, not only
 // the frames with frame pointers, let the leak checker tell its leaks from ours.
 extern "C" const char *__asan_default_options()
 {
@@ -21,7 +22,8 @@ extern "C" const char *__asan_default_options()
 
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libgsf-1.so\n";
+    return "leak:libgsf-1.so\n"
+           "leak:libgstpulseaudio.so\n";
 }
 #endif
 
