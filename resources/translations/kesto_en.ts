@@ -226,6 +226,14 @@ cannot be edited</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>The printer is set up</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>The printer setup timed out</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>The password must have 8 to 63 characters</translation>
     </message>
@@ -561,18 +569,6 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
     <message>
         <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>Set a speech model in this computer's settings to use speech recognition</translation>
-    </message>
-    <message>
-        <source>单击按钮，开始录音</source>
-        <translation>Click the button to start recording</translation>
-    </message>
-    <message>
-        <source>单击按钮，结束录音</source>
-        <translation>Click the button to stop recording</translation>
-    </message>
-    <message>
-        <source>当前系统版本过低，不支持此功能！</source>
-        <translation>This system version is too old for this feature!</translation>
     </message>
     <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
@@ -2714,6 +2710,18 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
     <message>
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
+    </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>Click the button to start recording</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>Click the button to stop recording</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>This system version is too old for this feature!</translation>
     </message>
 </context>
 <context>
