@@ -76,15 +76,17 @@ protected:
         return page;
     }
 
-    // Plays the recording a block at a time until the condition holds, letting the decoder thread catch up.
+    // Plays the recording a block at a time (at most maxMsecs of it) until the condition holds, letting the
+    // decoder thread catch up; the decoder may lag behind the clock on a busy machine.
     bool playUntil(const std::function<bool()> &condition, qint64 maxMsecs = 8000)
     {
         QElapsedTimer wall;
         wall.start();
         for (qint64 played = 0; !condition(); played += 100) {
-            if (played > maxMsecs || wall.elapsed() > 30000)
+            if (wall.elapsed() > 60000)
                 return false;
-            driver.advance(100);
+            if (played < maxMsecs)
+                driver.advance(100);
             for (int turn = 0; turn < 20 && !condition(); ++turn) {
                 QThread::msleep(5);
                 driver.settle();

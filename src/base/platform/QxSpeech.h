@@ -28,7 +28,7 @@ public:
     static bool speechPermission();
     static bool microphonePermission();
 
-    // Starts recording and recognition in Simplified Chinese ("zh-CN").
+    // The same with the locale "zh-CN", Simplified Chinese.
     static void startRecordVoice(TextBlock didParseVoiceHandler, TextBlock completion);
     // The locale (empty: "zh-CN") says which language the app wants; the model of the settings decides
     // what is recognised. Without both permissions it does nothing and calls no block. A source that does not

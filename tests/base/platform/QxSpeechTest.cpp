@@ -72,21 +72,30 @@ protected:
         QxSampleSource::setFactory([samples] { return std::make_unique<QxRawSampleSource>(samples); });
     }
 
-    // Moves time on in steps of one block until the condition holds, letting the decoder thread catch up.
+    // Moves time on in steps of one block (at most maxMsecs of it) until the condition holds, letting the
+    // decoder thread catch up; the decoder may lag behind the clock on a busy machine.
     static bool playUntil(const std::function<bool()> &condition, qint64 maxMsecs = 8000)
     {
         QElapsedTimer wall;
         wall.start();
         for (qint64 played = 0; !condition(); played += 100) {
-            if (played > maxMsecs || wall.elapsed() > 30000)
+            if (wall.elapsed() > 60000)
                 return false;
-            QxClock::advance(100);
+            if (played < maxMsecs)
+                QxClock::advance(100);
             for (int turn = 0; turn < 20 && !condition(); ++turn) {
                 QCoreApplication::processEvents();
                 QThread::msleep(5);
             }
         }
         return true;
+    }
+    // Lets that much sound time pass and what it queued arrive.
+    static void playFor(qint64 msecs)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        playUntil([&] { return wall.elapsed() > msecs * 2 + 500; }, msecs);
     }
 };
 
@@ -159,7 +168,7 @@ TEST_F(Speech, StopEndsARecordingOnceAndDoesNothingWhileIdle)
     QxSpeech::stopRecordVoice();
     QxSpeech::stopRecordVoice();
     ASSERT_TRUE(playUntil([&] { return !heard.completions.isEmpty(); }));
-    playUntil([] { return false; }, 1000);
+    playFor(1000);
     ASSERT_EQ(heard.completions.size(), 1);
     EXPECT_TRUE(heard.completions.first().startsWith(u"go"_s));
     EXPECT_FALSE(QxSpeech::isRecognising());
@@ -176,7 +185,7 @@ TEST_F(Speech, WithoutAMicrophoneAStartDoesNothing)
     EXPECT_FALSE(QxSpeech::microphonePermission());
     QxSpeech::startRecordVoice(heard.partial(), heard.completion());
     EXPECT_FALSE(QxSpeech::isRecognising());
-    playUntil([] { return false; }, 500);
+    playFor(500);
     EXPECT_TRUE(heard.partials.isEmpty());
     EXPECT_TRUE(heard.completions.isEmpty());
 }
@@ -187,7 +196,7 @@ TEST_F(Speech, ASourceThatDoesNotStartCompletesWithNoText)
     QxSpeech::initSpeech();
     Heard heard;
     QxSpeech::startRecordVoice(heard.partial(), heard.completion());
-    playUntil([] { return false; }, 500);
+    playFor(500);
     ASSERT_EQ(heard.completions.size(), 1);
     EXPECT_TRUE(heard.completions.first().isNull());
     EXPECT_FALSE(QxSpeech::isRecognising());
@@ -241,7 +250,7 @@ TEST_F(Speech, AStartWhileTheEarlierIsFinishingWaitsForItsCompletion)
     ASSERT_EQ(fourth.completions.size(), 1);
     EXPECT_TRUE(fourth.completions.first().isNull());
     ASSERT_TRUE(playUntil([&] { return !third.completions.isEmpty(); }));
-    playUntil([] { return false; }, 500);
+    playFor(500);
     EXPECT_EQ(third.completions.size(), 1);
     EXPECT_TRUE(third.completions.first().startsWith(u"go"_s));
     EXPECT_FALSE(QxSpeech::isRecognising());
