@@ -1833,6 +1833,34 @@
         <translation>請先選擇要綁定的資料來源！</translation>
     </message>
     <message>
+        <source>识别图像</source>
+        <translation>圖像辨識</translation>
+    </message>
+    <message>
+        <source>将文字置于画面中央，清晰平整</source>
+        <translation>將文字置於畫面中央，清晰平整</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>從相簿選擇</translation>
+    </message>
+    <message>
+        <source>拍照识别</source>
+        <translation>拍照辨識</translation>
+    </message>
+    <message>
+        <source>正在打开相机……</source>
+        <translation>正在開啟相機……</translation>
+    </message>
+    <message>
+        <source>没有找到相机，可以从相册选择图片</source>
+        <translation>沒有找到相機，可以從相簿選擇圖片</translation>
+    </message>
+    <message>
+        <source>选择数据列</source>
+        <translation>選擇資料欄</translation>
+    </message>
+    <message>
         <source>请输入新的标签名称</source>
         <translation>請輸入新的標籤名稱</translation>
     </message>
