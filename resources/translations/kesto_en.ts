@@ -1834,7 +1834,7 @@ A positive step counts up, a negative one counts down.</translation>
     </message>
     <message>
         <source>识别图像</source>
-        <translation>Text from a picture</translation>
+        <translation>Read text</translation>
     </message>
     <message>
         <source>将文字置于画面中央，清晰平整</source>

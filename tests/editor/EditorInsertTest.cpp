@@ -110,7 +110,10 @@ protected:
             = [this](QxBaseViewController *, const QString &current, std::function<void(const QString &)> choose) {
                   listedWith = current;
                   ++listed;
-                  choose(u"stock.csv"_s);
+                  if (chooseAtOnce)
+                      choose(u"stock.csv"_s);
+                  else
+                      chooseLater = std::move(choose);
               };
     }
     void waitForTheBinding()
@@ -150,6 +153,9 @@ protected:
     QPointer<KsEditLabelViewController> editor;
     QString listedWith = u"-"_s;
     int listed = 0;
+    bool chooseAtOnce = true;
+    // The data-file list's choice, when the test makes it later.
+    std::function<void(const QString &)> chooseLater;
 };
 
 TEST_F(EditorInsert, TextReadFromACameraFrameIsInsertedThroughTheSheet)
@@ -179,7 +185,7 @@ TEST_F(EditorInsert, WithoutACameraThePictureComesFromAFile)
     driver.settle();
     ASSERT_TRUE(capture());
     EXPECT_EQ(driver.find<QLabel>(u"textCapturePreview"_s)->text(), u"没有找到相机，可以从相册选择图片"_s);
-    EXPECT_FALSE(driver.find<QPushButton>(u"textCaptureTake"_s)->isEnabled());
+    EXPECT_EQ(driver.find(u"textCaptureTake"_s), nullptr) << "nothing to take a picture with";
     driver.click(u"textCapturePick"_s);
     driver.settle();
     QFileDialog *dialog = QxCamera::currentDialog();
@@ -258,10 +264,14 @@ TEST_F(EditorInsert, AColumnsValueBecomesAnElementBoundToThatColumn)
 TEST_F(EditorInsert, WithoutABoundFileTheDataFileListComesBeforeThePicker)
 {
     bindStock();
+    chooseAtOnce = false;
     driver.click(u"tool_excel"_s);
     EXPECT_EQ(driver.toast(), u"请先选择数据源进行绑定！"_s);
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(listedWith, QString());
+    EXPECT_EQ(QxPicker::currentPicker(), nullptr);
+    ASSERT_TRUE(chooseLater);
+    chooseLater(u"stock.csv"_s);
     waitForTheBinding();
     EXPECT_EQ(pickerItems(), (QStringList { u"name"_s, u"code"_s, u"note"_s }));
 }

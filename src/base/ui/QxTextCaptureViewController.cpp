@@ -103,6 +103,7 @@ void QxTextCaptureViewController::startCamera()
         return;
     }
     m_preview->setText(text(u"正在打开相机……"_s));
+    m_takeButton->show();
     connect(m_source.get(), &QxFrameSource::frameAvailable, this, &QxTextCaptureViewController::showFrame);
     connect(m_source.get(), &QxFrameSource::errorOccurred, this, [this] {
         stopCamera();
@@ -126,7 +127,7 @@ void QxTextCaptureViewController::showNoCamera()
     m_frame = QImage();
     m_preview->setPixmap({});
     m_preview->setText(text(u"没有找到相机，可以从相册选择图片"_s));
-    m_takeButton->setEnabled(false);
+    m_takeButton->hide();
 }
 
 void QxTextCaptureViewController::showFrame(const QImage &frame)

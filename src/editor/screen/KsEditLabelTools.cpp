@@ -26,6 +26,7 @@
 #include "editor/screen/KsEditorRules.h"
 #include "printer/drawing/QxFont.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsBaseHelper.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -436,16 +437,11 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     QPointer<KsEditLabelViewController> self(this);
     switch (type) {
     case quint32(KsClassType::Image):
-        QxCamera::showCameraInViewController(this, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
-            [self](const QImage &image, const QString &fileName, double fileSize) {
-                if (!self)
-                    return;
-                if (image.isNull()) {
-                    QxProgress::showError(text(u"选择的图片不存在！\n请检查！"_s));
-                    return;
-                }
-                self->insertImage(image, QFileInfo(fileName).suffix(), fileSize, false, false);
-            });
+        // A refusal shows the permission's own alert.
+        KsBaseHelper::checkPhotoInViewController(this, [self](bool) {
+            if (self)
+                self->pickImage();
+        });
         return;
     case quint32(KsClassType::Logo):
         if (const auto &choose = KsEditorRoutes::shared().chooseLogo)
@@ -478,6 +474,21 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     default:
         m_editLabel->createChild(KsClassType(type), QString());
     }
+}
+
+void KsEditLabelViewController::pickImage()
+{
+    QPointer<KsEditLabelViewController> self(this);
+    QxCamera::showCameraInViewController(this, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
+        [self](const QImage &image, const QString &fileName, double fileSize) {
+            if (!self)
+                return;
+            if (image.isNull()) {
+                QxProgress::showError(text(u"选择的图片不存在！\n请检查！"_s));
+                return;
+            }
+            self->insertImage(image, QFileInfo(fileName).suffix(), fileSize, false, false);
+        });
 }
 
 void KsEditLabelViewController::insertImage(

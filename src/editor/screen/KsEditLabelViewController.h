@@ -167,6 +167,7 @@ private:
     void bindSelectionToColumn(int column);
     QStringList dataColumnTitles() const;
     QString currentCellText(int column) const;
+    void pickImage();
     void recognizeImageText();
     void didRecognizeText(const QString &recognized);
     void renameLabel(const QString &typed);
