@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,11 +47,18 @@ bool holdsLanguages(const QString &folder)
     });
 }
 
-struct Request
+// What a worker is given: values only.
+struct Job
 {
     QImage image;
     QString languages;
     bool detectDirection = false;
+};
+
+// The handlers stay on the GUI thread with the job's place in the queue.
+struct Request
+{
+    Job job;
     QxTextRecognizer::SuccessHandler success;
     QxTextRecognizer::FailureHandler failure;
 };
@@ -67,7 +75,7 @@ struct Outcome
 struct State
 {
     std::shared_ptr<QxTesseractEngine> engine;
-    bool busy = false;
+    std::optional<Request> current;
     QQueue<Request> pending;
 };
 
@@ -90,7 +98,7 @@ QVariantMap resultOf(const QxTesseractEngine::Reading &reading, int direction)
 }
 
 // On the worker: opens the engine when it has none for these languages, then reads the picture.
-Outcome recognise(std::shared_ptr<QxTesseractEngine> engine, const QString &folder, const Request &request)
+Outcome recognise(std::shared_ptr<QxTesseractEngine> engine, const QString &folder, const Job &request)
 {
     Outcome outcome;
     if (!engine || engine->languages() != request.languages) {
@@ -118,10 +126,10 @@ Outcome recognise(std::shared_ptr<QxTesseractEngine> engine, const QString &fold
 
 void runNext();
 
-void finish(const Request &request, Outcome outcome)
+void finish(Outcome outcome)
 {
     State &shared = state();
-    shared.busy = false;
+    const Request request = *std::exchange(shared.current, std::nullopt);
     shared.engine = std::move(outcome.engine);
     if (outcome.error.isEmpty())
         request.success(outcome.result);
@@ -133,19 +141,17 @@ void finish(const Request &request, Outcome outcome)
 void runNext()
 {
     State &shared = state();
-    if (shared.busy || shared.pending.isEmpty())
+    if (shared.current || shared.pending.isEmpty())
         return;
-    shared.busy = true;
-    Request request = shared.pending.dequeue();
+    shared.current = shared.pending.dequeue();
     // The worker is the engine's only user until it hands it back.
-    (void)QtConcurrent::run(
-        [engine = std::exchange(shared.engine, nullptr), folder = QxTextRecognizer::dataFolder(), request] {
-            Outcome outcome = recognise(engine, folder, request);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [request, outcome = std::move(outcome)]() mutable { finish(request, std::move(outcome)); },
-                Qt::QueuedConnection);
-        });
+    (void)QtConcurrent::run([engine = std::exchange(shared.engine, nullptr), folder = QxTextRecognizer::dataFolder(),
+                                job = shared.current->job] {
+        Outcome outcome = recognise(engine, folder, job);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [outcome = std::move(outcome)]() mutable { finish(std::move(outcome)); },
+            Qt::QueuedConnection);
+    });
 }
 
 // A request refused before any work still answers in a later turn, as a detection does.
@@ -193,7 +199,8 @@ void QxTextRecognizer::detectText(
         failLater(std::move(failure), u"no Tesseract data for Chinese and English"_s);
         return;
     }
-    state().pending.enqueue({ image, QString::fromUtf16(language->languages),
-        options.value(u"detect_direction"_s).toString() == u"true"_s, std::move(success), std::move(failure) });
+    const Job job { image, QString::fromUtf16(language->languages),
+        options.value(u"detect_direction"_s).toString() == u"true"_s };
+    state().pending.enqueue({ job, std::move(success), std::move(failure) });
     runNext();
 }
