@@ -85,6 +85,12 @@ State &state()
     return shared;
 }
 
+// Tesseract's own caches end with the program, so the engine has to end before them: with the application.
+void dropEngine()
+{
+    state().engine.reset();
+}
+
 QVariantMap resultOf(const QxTesseractEngine::Reading &reading, int direction)
 {
     QVariantList words;
@@ -199,6 +205,11 @@ void QxTextRecognizer::detectText(
         failLater(std::move(failure), u"no Tesseract data for Chinese and English"_s);
         return;
     }
+    static const bool dropsEngine = [] {
+        qAddPostRoutine(dropEngine);
+        return true;
+    }();
+    Q_UNUSED(dropsEngine);
     const Job job { image, QString::fromUtf16(language->languages),
         options.value(u"detect_direction"_s).toString() == u"true"_s };
     state().pending.enqueue({ job, std::move(success), std::move(failure) });
