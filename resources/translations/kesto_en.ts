@@ -2731,6 +2731,18 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
     </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>Click the button to start recording</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>Click the button to stop recording</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>This system version is too old for this feature!</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2731,6 +2731,18 @@
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>還沒有字體。把 ttf 字體檔案拖到視窗上，或按 Ctrl+O 打開。</translation>
     </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>單擊按鈕，開始錄音</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>單擊按鈕，結束錄音</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>當前系統版本過低，不支持此功能！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

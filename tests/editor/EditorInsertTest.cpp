@@ -10,6 +10,7 @@
 #include "base/ui/QxTextCaptureViewController.h"
 #include "document/elements/KsContentObject.h"
 #include "document/label/KsLabel.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +77,8 @@ protected:
         QxFrameSource::setFactory(
             [picture] { return std::make_unique<QxImageFrameSource>(QList<QImage> { picture }); });
     }
-    // The spinner is up while the worker reads; the sheet follows its pause.
+    // The spinner is up while the worker reads; then the text page shows what was read, without the record
+    // button, and its "完成" leads to the sheet after its pause.
     void waitForTheSheet()
     {
         ASSERT_TRUE(QTest::qWaitFor(
@@ -84,6 +87,14 @@ protected:
                 return !driver.hud().spinning;
             },
             60000));
+        driver.settle();
+        auto *page = qobject_cast<KsConvertTextViewController *>(driver.screen());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(withoutSpaces(page->textViewVoice()->toPlainText()), u"价格标签12元\nKestoLabel2026\n"_s);
+        EXPECT_FALSE(page->buttonRecord()->isVisible());
+        EXPECT_FALSE(driver.alert().shown);
+        driver.click(u"convertDoneButton"_s);
+        driver.settle();
         driver.advance(KsEditLabelViewController::scanSheetDelayMsecs);
     }
     void expectTheTextInserted()

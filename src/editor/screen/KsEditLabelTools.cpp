@@ -20,6 +20,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
@@ -455,9 +456,11 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     case InsertObjectTypeImageText:
         recognizeImageText();
         return;
-    case InsertObjectTypeScan:
     case InsertObjectTypeVoice:
-        // Scanning and speech come with their own input screens.
+        pushTextToEditView(QString(), true);
+        return;
+    case InsertObjectTypeScan:
+        // Scanning comes with its own input screen.
         qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
         return;
     case InsertObjectTypeDataColumn:
@@ -617,8 +620,9 @@ void KsEditLabelViewController::recognizeImageText()
             image, options,
             [self](const QVariantMap &result) {
                 QxProgress::dismiss();
+                // Read text is reviewed and corrected on the text page before it becomes an element.
                 if (self)
-                    self->didRecognizeText(KsEditorRules::recognizedText(result));
+                    self->pushTextToEditView(KsEditorRules::recognizedText(result), false);
             },
             [](const QString &error) {
                 qCWarning(lcTools) << "文字识别失败：" << error;
@@ -628,9 +632,16 @@ void KsEditLabelViewController::recognizeImageText()
     presentViewController(*capture);
 }
 
-void KsEditLabelViewController::didRecognizeText(const QString &recognized)
+void KsEditLabelViewController::pushTextToEditView(const QString &text, bool isShowRecordButton)
 {
-    handleScanText(recognized);
+    auto *page = new KsConvertTextViewController;
+    page->setEditText(text);
+    page->setIsShowRecordButton(isShowRecordButton);
+    page->didConvertVoiceHandler([self = QPointer<KsEditLabelViewController>(this)](const QString &converted) {
+        if (self)
+            self->handleScanText(converted);
+    });
+    pushViewController(page);
 }
 
 void KsEditLabelViewController::handleScanText(const QString &scanned, int dataColumn)
