@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +129,10 @@ void QxTextCaptureViewController::showNoCamera()
     m_preview->setPixmap({});
     m_preview->setText(text(u"没有找到相机，可以从相册选择图片"_s));
     m_takeButton->hide();
+    // The file is now the one way on, so it takes the main button's look.
+    m_pickButton->setProperty("qxRole", u"primary"_s);
+    m_pickButton->style()->unpolish(m_pickButton);
+    m_pickButton->style()->polish(m_pickButton);
 }
 
 void QxTextCaptureViewController::showFrame(const QImage &frame)
