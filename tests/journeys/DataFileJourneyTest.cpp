@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -193,6 +194,18 @@ TEST_F(DataFileJourney, ADroppedSpreadsheetIsPreviewedBoundAndPrinted)
     // inserts nothing.
     ASSERT_TRUE(waitFor([this] { return find(u"pickerTitle"_s) != nullptr; }));
     EXPECT_EQ(find<QLabel>(u"pickerTitle"_s)->text(), text(u"选择数据列"_s));
+    // Clicked where it comes to rest, however slowly the sheet slides in.
+    QPoint last(-1, -1);
+    QElapsedTimer still;
+    ASSERT_TRUE(waitFor([&] {
+        QWidget *cancel = find(u"pickerCancelButton"_s);
+        const QPoint now = cancel ? cancel->mapTo(&window(), QPoint()) : QPoint(-1, -1);
+        if (now != last) {
+            last = now;
+            still.start();
+        }
+        return cancel && still.elapsed() > 150;
+    }));
     click(u"pickerCancelButton"_s);
     settle();
 
