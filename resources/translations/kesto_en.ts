@@ -226,14 +226,6 @@ cannot be edited</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
-        <source>配置成功</source>
-        <translation>The printer is set up</translation>
-    </message>
-    <message>
-        <source>配置超时</source>
-        <translation>The printer setup timed out</translation>
-    </message>
-    <message>
         <source>密码应为8到63个字符</source>
         <translation>The password must have 8 to 63 characters</translation>
     </message>
@@ -1841,6 +1833,34 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Choose a data source to bind first!</translation>
     </message>
     <message>
+        <source>识别图像</source>
+        <translation>Read text</translation>
+    </message>
+    <message>
+        <source>将文字置于画面中央，清晰平整</source>
+        <translation>Hold the text flat and sharp in the middle of the picture</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>拍照识别</source>
+        <translation>Take and read</translation>
+    </message>
+    <message>
+        <source>正在打开相机……</source>
+        <translation>Opening the camera…</translation>
+    </message>
+    <message>
+        <source>没有找到相机，可以从相册选择图片</source>
+        <translation>No camera was found. You can choose a picture instead.</translation>
+    </message>
+    <message>
+        <source>选择数据列</source>
+        <translation>Choose a data column</translation>
+    </message>
+    <message>
         <source>请输入新的标签名称</source>
         <translation>Enter a new label name</translation>
     </message>
@@ -2722,6 +2742,14 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
     <message>
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>This system version is too old for this feature!</translation>
+    </message>
+    <message>
+        <source>配置成功</source>
+        <translation>The printer is set up</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>The printer setup timed out</translation>
     </message>
     <message>
         <source>相机</source>

@@ -226,14 +226,6 @@
         <translation>固件更新</translation>
     </message>
     <message>
-        <source>配置成功</source>
-        <translation>配置成功</translation>
-    </message>
-    <message>
-        <source>配置超时</source>
-        <translation>配置超时</translation>
-    </message>
-    <message>
         <source>密码应为8到63个字符</source>
         <translation>密码应为8到63个字符</translation>
     </message>
@@ -1841,6 +1833,34 @@
         <translation>请先选择数据源进行绑定！</translation>
     </message>
     <message>
+        <source>识别图像</source>
+        <translation>识别图像</translation>
+    </message>
+    <message>
+        <source>将文字置于画面中央，清晰平整</source>
+        <translation>将文字置于画面中央，清晰平整</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>从相册选择</translation>
+    </message>
+    <message>
+        <source>拍照识别</source>
+        <translation>拍照识别</translation>
+    </message>
+    <message>
+        <source>正在打开相机……</source>
+        <translation>正在打开相机……</translation>
+    </message>
+    <message>
+        <source>没有找到相机，可以从相册选择图片</source>
+        <translation>没有找到相机，可以从相册选择图片</translation>
+    </message>
+    <message>
+        <source>选择数据列</source>
+        <translation>选择数据列</translation>
+    </message>
+    <message>
         <source>请输入新的标签名称</source>
         <translation>请输入新的标签名称</translation>
     </message>
@@ -2722,6 +2742,14 @@
     <message>
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>当前系统版本过低，不支持此功能！</translation>
+    </message>
+    <message>
+        <source>配置成功</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>配置超时</translation>
     </message>
     <message>
         <source>相机</source>

@@ -226,14 +226,6 @@
         <translation>韌體更新</translation>
     </message>
     <message>
-        <source>配置成功</source>
-        <translation>組態成功</translation>
-    </message>
-    <message>
-        <source>配置超时</source>
-        <translation>組態逾時</translation>
-    </message>
-    <message>
         <source>密码应为8到63个字符</source>
         <translation>密碼應為8到63個字元</translation>
     </message>
@@ -1841,6 +1833,34 @@
         <translation>請先選擇要綁定的資料來源！</translation>
     </message>
     <message>
+        <source>识别图像</source>
+        <translation>圖像辨識</translation>
+    </message>
+    <message>
+        <source>将文字置于画面中央，清晰平整</source>
+        <translation>將文字置於畫面中央，清晰平整</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>從相簿選擇</translation>
+    </message>
+    <message>
+        <source>拍照识别</source>
+        <translation>拍照辨識</translation>
+    </message>
+    <message>
+        <source>正在打开相机……</source>
+        <translation>正在開啟相機……</translation>
+    </message>
+    <message>
+        <source>没有找到相机，可以从相册选择图片</source>
+        <translation>沒有找到相機，可以從相簿選擇圖片</translation>
+    </message>
+    <message>
+        <source>选择数据列</source>
+        <translation>選擇資料欄</translation>
+    </message>
+    <message>
         <source>请输入新的标签名称</source>
         <translation>請輸入新的標籤名稱</translation>
     </message>
@@ -2722,6 +2742,14 @@
     <message>
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>當前系統版本過低，不支持此功能！</translation>
+    </message>
+    <message>
+        <source>配置成功</source>
+        <translation>組態成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>組態逾時</translation>
     </message>
     <message>
         <source>相机</source>

@@ -98,3 +98,35 @@ TEST(EditorRules, CopiedPicturesGetNamesOfTheirOwn)
     EXPECT_FALSE(copiedPictureName(u"../secret.png"_s, u"NEW"_s, isTaken));
     EXPECT_FALSE(copiedPictureName(u"/etc/x.png"_s, u"NEW"_s, isTaken));
 }
+
+TEST(EditorRules, RecognitionResultsReadAsOneEntryALine)
+{
+    const QVariantMap noWords { { u"note"_s, u"x"_s } };
+    struct Case
+    {
+        const char *form;
+        QVariantMap result;
+        QString text;
+    };
+    const Case cases[] = {
+        { "list of words",
+            { { u"words_result"_s,
+                QVariantList {
+                    QVariantMap { { u"words"_s, u"价格"_s } }, QVariantMap { { u"words"_s, u"12元"_s } } } } },
+            u"价格\n12元\n"_s },
+        { "list of other entries", { { u"words_result"_s, QVariantList { noWords, u"plain"_s } } },
+            u"{\"note\":\"x\"}\nplain\n"_s },
+        { "map",
+            { { u"words_result"_s,
+                QVariantMap { { u"name"_s, QVariantMap { { u"words"_s, u"Kesto"_s } } }, { u"price"_s, u"12"_s } } } },
+            u"name: Kesto\nprice: 12\n"_s },
+        { "anything else", { { u"words_result"_s, 7 } }, u""_s },
+        { "no words_result", { { u"error_code"_s, 17 } }, u"{\n    \"error_code\": 17\n}"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        const QString text = recognizedText(c.result);
+        EXPECT_EQ(text, c.text);
+        EXPECT_FALSE(text.isNull());
+    }
+}

@@ -1,10 +1,13 @@
 #include "base/foundation/QxLanguage.h"
+#include "base/platform/QxImageFrameSource.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxTextCaptureViewController.h"
 #include "base/ui/QxTheme.h"
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
+#include "support/KsTextPicture.h"
 #include "support/ui/KsDriver.h"
 
 #include <QApplication>
@@ -54,5 +57,23 @@ TEST(EditorShots, WindowSizesAndLanguages)
         driver.window().grab().save(folder + u"/editor-new-%1x%2.png"_s.arg(size.width()).arg(size.height()));
         KsCreateLabelHelper::dismiss();
         driver.advance(KsCreateLabelHelper::slideMsecs + 100);
+        // The text capture with a camera's frame, and without a camera.
+        const QImage page = ksTextPicture({ u"价格标签 12元"_s, u"Kesto Label 2026"_s });
+        for (const bool camera : { true, false }) {
+            QxFrameSource::setFactory([camera, page]() -> std::unique_ptr<QxFrameSource> {
+                return camera ? std::make_unique<QxImageFrameSource>(QList<QImage> { page }) : nullptr;
+            });
+            auto *capture = new QxTextCaptureViewController([](const QImage &) {});
+            editor->presentViewController(capture);
+            driver.settle();
+            driver.advance(100);
+            driver.window().grab().save(folder
+                + u"/capture-%1-%2x%3.png"_s.arg(camera ? u"camera"_s : u"none"_s)
+                      .arg(size.width())
+                      .arg(size.height()));
+            capture->dismissViewController();
+            driver.settle();
+        }
+        QxFrameSource::setFactory({});
     }
 }

@@ -18,7 +18,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -188,6 +190,24 @@ TEST_F(DataFileJourney, ADroppedSpreadsheetIsPreviewedBoundAndPrinted)
     QTest::keyClick(rows, Qt::Key_Return);
     ASSERT_TRUE(waitFor([this] { return editor() && editor()->editLabel()->dataFile() == u"Stock.csv"_s; }))
         << "choosing the row binds the file";
+    // A label bound for the first time goes on to the column picker of the data-column insert; this journey
+    // inserts nothing.
+    ASSERT_TRUE(waitFor([this] { return find(u"pickerTitle"_s) != nullptr; }));
+    EXPECT_EQ(find<QLabel>(u"pickerTitle"_s)->text(), text(u"选择数据列"_s));
+    // Clicked where it comes to rest, however slowly the sheet slides in.
+    QPoint last(-1, -1);
+    QElapsedTimer still;
+    ASSERT_TRUE(waitFor([&] {
+        QWidget *cancel = find(u"pickerCancelButton"_s);
+        const QPoint now = cancel ? cancel->mapTo(&window(), QPoint()) : QPoint(-1, -1);
+        if (now != last) {
+            last = now;
+            still.start();
+        }
+        return cancel && still.elapsed() > 150;
+    }));
+    click(u"pickerCancelButton"_s);
+    settle();
 
     clickPanelButton(text(u"更换文件"_s));
     rows = dataRows();

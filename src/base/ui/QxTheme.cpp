@@ -59,6 +59,7 @@ QPushButton[qxRole="primary"] { background: @primary; color: #ffffff; border: 1p
 QPushButton[qxRole="primary"]:hover { background: @primaryHover; }
 QPushButton[qxRole="primary"]:pressed { background: @deep; }
 QPushButton[qxRole="primary"]:focus { border: 2px solid @focusRing; }
+QPushButton[qxRole="primary"]:disabled { background: @separator; border-color: @separator; color: @disabledText; }
 QPushButton[qxRole="destructive"] { color: @red; font-weight: 600; }
 QPushButton[qxRole="plain"] { border: 1px solid transparent; background: transparent; color: @tint;
     padding: 4px 8px; font-size: @bodypt; }

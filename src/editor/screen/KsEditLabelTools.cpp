@@ -4,10 +4,13 @@
 #include "base/foundation/QxProgress.h"
 #include "base/foundation/QxUndo.h"
 #include "base/foundation/StringFormat.h"
+#include "base/platform/QxTextRecognizer.h"
+#include "base/spreadsheet/QxExcel.h"
 #include "base/ui/QxCamera.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxPicker.h"
+#include "base/ui/QxTextCaptureViewController.h"
 #include "base/ui/QxTheme.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsFontObject.h"
@@ -24,6 +27,7 @@
 #include "editor/screen/KsEditorRules.h"
 #include "printer/drawing/QxFont.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsBaseHelper.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -139,7 +143,6 @@ void KsEditLabelViewController::loadBottomFunctionData()
         const char16_t *image;
         quint32 code;
     };
-    // The recognition of text in photos has no service here, so its entry is left out.
     static const Insert inserts[] = {
         { u"文本", u"insert_Text", quint32(KsClassType::Text) },
         { u"一维码", u"insert_Barcode", quint32(KsClassType::Barcode) },
@@ -153,12 +156,18 @@ void KsEditLabelViewController::loadBottomFunctionData()
         { u"时间", u"insert_Time", quint32(KsClassType::Time) },
         { u"扫码", u"insert_Scan", InsertObjectTypeScan },
         { u"识别语音", u"insert_DistinguishVoice", InsertObjectTypeVoice },
+        { u"识别图像", u"insert_DistinguishImage", InsertObjectTypeImageText },
         { u"Excel", u"tool_excel", InsertObjectTypeDataColumn },
     };
+    // Reading text in pictures is offered only where its language data is installed.
+    const bool canRecognize = QxTextRecognizer::isAvailable();
     m_insertFunctions.clear();
-    for (const Insert &insert : inserts)
+    for (const Insert &insert : inserts) {
+        if (insert.code == InsertObjectTypeImageText && !canRecognize)
+            continue;
         m_insertFunctions.append(KsToolFunction::functionWithName(QString::fromUtf16(insert.title),
             QString::fromUtf16(insert.image), [this, code = insert.code] { insertObjectWithType(code); }));
+    }
 
     m_labelFunctions = {
         KsToolFunction::functionWithName(u"新建"_s, u"action_New"_s, [this] { newLabel(); }),
@@ -429,16 +438,11 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     QPointer<KsEditLabelViewController> self(this);
     switch (type) {
     case quint32(KsClassType::Image):
-        QxCamera::showCameraInViewController(this, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
-            [self](const QImage &image, const QString &fileName, double fileSize) {
-                if (!self)
-                    return;
-                if (image.isNull()) {
-                    QxProgress::showError(text(u"选择的图片不存在！\n请检查！"_s));
-                    return;
-                }
-                self->insertImage(image, QFileInfo(fileName).suffix(), fileSize, false, false);
-            });
+        // A refusal shows the permission's own alert.
+        KsBaseHelper::checkPhotoInViewController(this, [self](bool) {
+            if (self)
+                self->pickImage();
+        });
         return;
     case quint32(KsClassType::Logo):
         if (const auto &choose = KsEditorRoutes::shared().chooseLogo)
@@ -449,12 +453,14 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
         else
             qCInfo(lcTools) << "Logo 库尚未接入";
         return;
+    case InsertObjectTypeImageText:
+        recognizeImageText();
+        return;
     case InsertObjectTypeVoice:
         pushTextToEditView(QString(), true);
         return;
     case InsertObjectTypeScan:
-    case InsertObjectTypeImageText:
-        // Scanning, speech and text recognition come with their own input screens.
+        // Scanning comes with its own input screen.
         qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
         return;
     case InsertObjectTypeDataColumn:
@@ -471,6 +477,21 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     default:
         m_editLabel->createChild(KsClassType(type), QString());
     }
+}
+
+void KsEditLabelViewController::pickImage()
+{
+    QPointer<KsEditLabelViewController> self(this);
+    QxCamera::showCameraInViewController(this, QxCamera::CameraType::PhotoLibrary, QxCamera::MediaType::Image,
+        [self](const QImage &image, const QString &fileName, double fileSize) {
+            if (!self)
+                return;
+            if (image.isNull()) {
+                QxProgress::showError(text(u"选择的图片不存在！\n请检查！"_s));
+                return;
+            }
+            self->insertImage(image, QFileInfo(fileName).suffix(), fileSize, false, false);
+        });
 }
 
 void KsEditLabelViewController::insertImage(
@@ -512,14 +533,103 @@ void KsEditLabelViewController::editLabelDataFile(std::function<void()> completi
 
 void KsEditLabelViewController::editContentDataColumn()
 {
-    // Binding the selection to a column comes with the data-column entries.
-    qCInfo(lcTools) << "数据列选择尚未接入";
+    const QStringList titles = dataColumnTitles();
+    if (titles.isEmpty())
+        return;
+    const QList<KsRectObject *> selected = m_editLabel->selectedChildren();
+    const auto *last = selected.isEmpty() ? nullptr : qobject_cast<const KsContentObject *>(selected.last());
+    const int current = last && last->dataColumn() >= 1 ? last->dataColumn() - 1 : 0;
+    QPointer<KsEditLabelViewController> self(this);
+    QxPicker::showWithItems(titles, current, text(u"选择数据列"_s), [self](int row) {
+        if (self)
+            self->bindSelectionToColumn(row + 1);
+    });
+}
+
+void KsEditLabelViewController::bindSelectionToColumn(int column)
+{
+    if (!m_editLabel)
+        return;
+    // An empty cell stores the empty text, not a null one.
+    const QString cell = currentCellText(column);
+    const QString content = cell.isNull() ? u""_s : cell;
+    QxUndo::begin();
+    for (KsRectObject *element : m_editLabel->selectedChildren()) {
+        auto *bound = qobject_cast<KsContentObject *>(element);
+        if (!bound)
+            continue;
+        if (bound->contentType() != KsContentObject::contentColumn)
+            QxUndo::addUndoObject(bound, KsContentObject::contentColumn, u"contentType"_s);
+        QxUndo::addUndoObject(bound, column, u"dataColumn"_s);
+        QxUndo::addUndoObject(bound, content, u"content"_s);
+    }
+    QxUndo::end();
 }
 
 void KsEditLabelViewController::insertExcelObject()
 {
-    // The column picker comes with the data-column entries.
-    qCInfo(lcTools) << "数据列插入尚未接入";
+    const QStringList titles = dataColumnTitles();
+    if (titles.isEmpty())
+        return;
+    QPointer<KsEditLabelViewController> self(this);
+    QxPicker::showWithItems(titles, 0, text(u"选择数据列"_s), [self](int row) {
+        if (!self)
+            return;
+        const QString cell = self->currentCellText(row + 1);
+        // An empty cell is no text: the sheet's toast says so.
+        self->handleScanText(cell.isEmpty() ? QString() : cell, row + 1);
+    });
+}
+
+// The titles of the bound sheet's columns, none when the label has no loaded data file.
+QStringList KsEditLabelViewController::dataColumnTitles() const
+{
+    if (!m_editLabel || m_editLabel->dataFile().isEmpty() || !m_editLabel->excel())
+        return {};
+    const QxExcel &excel = *m_editLabel->excel();
+    const int sheet = m_editLabel->dataSheet();
+    QStringList titles;
+    for (int column = 1; column <= excel.colCountWithSheetIndex(sheet); ++column)
+        titles.append(excel.titleWithSheetIndex(sheet, column));
+    return titles;
+}
+
+// The column's cell on the page shown: the sheet's first row holds the titles.
+QString KsEditLabelViewController::currentCellText(int column) const
+{
+    if (!m_editLabel || !m_editLabel->excel())
+        return {};
+    return m_editLabel->excel()->stringWithSheetIndex(
+        m_editLabel->dataSheet(), column, m_editLabel->currentPageNumber() + 1);
+}
+
+// The capture screen takes the picture, the recognizer reads it off the GUI thread, and the text goes on
+// to be reviewed before an element is made from it.
+void KsEditLabelViewController::recognizeImageText()
+{
+    QPointer<KsEditLabelViewController> self(this);
+    auto capture = std::make_shared<QPointer<QxTextCaptureViewController>>();
+    *capture = new QxTextCaptureViewController([self, capture](const QImage &image) {
+        if (*capture)
+            (*capture)->dismissViewController();
+        if (!self)
+            return;
+        QxProgress::showLoad(10);
+        const QVariantMap options { { u"language_type"_s, u"CHN_ENG"_s }, { u"detect_direction"_s, u"true"_s } };
+        QxTextRecognizer::detectText(
+            image, options,
+            [self](const QVariantMap &result) {
+                QxProgress::dismiss();
+                // Read text is reviewed and corrected on the text page before it becomes an element.
+                if (self)
+                    self->pushTextToEditView(KsEditorRules::recognizedText(result), false);
+            },
+            [](const QString &error) {
+                qCWarning(lcTools) << "文字识别失败：" << error;
+                QxProgress::showMarkWithDismiss(text(u"没有解析到内容"_s));
+            });
+    });
+    presentViewController(*capture);
 }
 
 void KsEditLabelViewController::pushTextToEditView(const QString &text, bool isShowRecordButton)

@@ -167,6 +167,11 @@ private:
     void rebuildInsertPanel();
     void insertPendingImage();
     void showScannedContentSheet(const QString &scanned, int dataColumn);
+    void bindSelectionToColumn(int column);
+    QStringList dataColumnTitles() const;
+    QString currentCellText(int column) const;
+    void pickImage();
+    void recognizeImageText();
     void renameLabel(const QString &typed);
     void saveAsNamed(const QString &typed);
     void leave();

@@ -3,7 +3,50 @@
 #include "base/foundation/PlainFileName.h"
 #include "editor/panel/KsPanelRows.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isMap(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash;
+}
+
+bool isList(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList;
+}
+
+// A value as one line of text: texts and numbers as they are, maps and lists as compact JSON.
+QString describe(const QVariant &value)
+{
+    if (isMap(value))
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+    if (isList(value))
+        return QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromVariantList(value.toList())).toJson(QJsonDocument::Compact));
+    return value.toString();
+}
+
+// An entry's "words" when it is a map that has them, else the entry itself.
+QString wordsOf(const QVariant &entry)
+{
+    if (isMap(entry)) {
+        const QVariantMap map = entry.toMap();
+        if (const auto words = map.constFind(u"words"_s); words != map.constEnd())
+            return describe(*words);
+    }
+    return describe(entry);
+}
+
+} // namespace
 
 namespace KsEditorRules {
 
@@ -82,6 +125,26 @@ std::optional<QString> copiedPictureName(
             return candidate;
     }
     return std::nullopt;
+}
+
+QString recognizedText(const QVariantMap &result)
+{
+    const auto found = result.constFind(u"words_result"_s);
+    if (found == result.constEnd()) {
+        // Nothing to pick from: the whole result, for the user to read and edit.
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(result)).toJson(QJsonDocument::Indented))
+            .trimmed();
+    }
+    QString text = u""_s;
+    if (isMap(*found)) {
+        const QVariantMap entries = found->toMap();
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+            text += entry.key() + u": "_s + wordsOf(entry.value()) + u'\n';
+    } else if (isList(*found)) {
+        for (const QVariant &entry : found->toList())
+            text += wordsOf(entry) + u'\n';
+    }
+    return text;
 }
 
 } // namespace KsEditorRules

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -48,5 +49,9 @@ QString uniqueLabelName(const QString &name, const std::function<bool(const QStr
 // name (a path) is refused.
 std::optional<QString> copiedPictureName(
     const QString &name, const QString &newFileName, const std::function<bool(const QString &)> &taken);
+
+// The text that a recognition result reads as: the "words" of each entry of its "words_result", one a line
+// (a map's entries as "key: words"), or the whole result when it has no "words_result".
+QString recognizedText(const QVariantMap &result);
 
 } // namespace KsEditorRules
