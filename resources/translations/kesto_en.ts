@@ -2703,6 +2703,22 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>Torch</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>No camera is connected to this computer</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>The camera could not be opened</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

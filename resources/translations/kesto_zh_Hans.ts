@@ -2703,6 +2703,22 @@
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>手电筒</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>从相册选择</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>本电脑没有连接相机</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相机无法打开</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2703,6 +2703,22 @@
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>還沒有字體。把 ttf 字體檔案拖到視窗上，或按 Ctrl+O 打開。</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>手電筒</translation>
+    </message>
+    <message>
+        <source>从相册选择</source>
+        <translation>從相簿選擇</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>本電腦沒有連接相機</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相機無法開啟</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

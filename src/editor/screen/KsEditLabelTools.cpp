@@ -21,8 +21,10 @@
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
 #include "editor/screen/KsEditorRules.h"
+#include "printer/barcode/QxBarcode.h"
 #include "printer/drawing/QxFont.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "services/KsBaseHelper.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -449,9 +451,14 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
             qCInfo(lcTools) << "Logo 库尚未接入";
         return;
     case InsertObjectTypeScan:
+        scanWithCamera([self](const QString &scanned) {
+            if (self)
+                self->handleScanText(scanned);
+        });
+        return;
     case InsertObjectTypeVoice:
     case InsertObjectTypeImageText:
-        // Scanning, speech and text recognition come with their own input screens.
+        // Speech and text recognition come with their own input screens.
         qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
         return;
     case InsertObjectTypeDataColumn:
@@ -517,6 +524,17 @@ void KsEditLabelViewController::insertExcelObject()
 {
     // The column picker comes with the data-column entries.
     qCInfo(lcTools) << "数据列插入尚未接入";
+}
+
+void KsEditLabelViewController::scanWithCamera(std::function<void(const QString &text)> didScan)
+{
+    QPointer<KsEditLabelViewController> self(this);
+    KsBaseHelper::checkCameraInViewController(this, [self, didScan = std::move(didScan)](bool granted) {
+        if (!granted || !self)
+            return;
+        QxBarcode::didScanedCodeHandler(didScan);
+        QxBarcode::showScanerInViewController(self);
+    });
 }
 
 void KsEditLabelViewController::handleScanText(const QString &scanned, int dataColumn)

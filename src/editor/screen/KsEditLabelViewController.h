@@ -164,6 +164,8 @@ private:
     void rebuildInsertPanel();
     void insertPendingImage();
     void showScannedContentSheet(const QString &scanned, int dataColumn);
+    // Asks for the camera, then shows the code scanner with the handler for its texts.
+    void scanWithCamera(std::function<void(const QString &text)> didScan);
     void renameLabel(const QString &typed);
     void saveAsNamed(const QString &typed);
     void leave();
