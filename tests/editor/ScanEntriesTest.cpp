@@ -160,6 +160,10 @@ TEST_F(ScanEntries, TheContentRowsScanWritesTheTextToEverySelectedElementAsOneSt
     QTest::mouseClick(scan, Qt::LeftButton);
     driver.settle();
     ASSERT_TRUE(scannerShown());
+    // The editor beneath takes no keys meanwhile.
+    driver.press(Qt::Key_Delete);
+    driver.settle();
+    EXPECT_EQ(label().selectedChildren().size(), 2);
     const QString photo = QDir::temp().filePath(u"no-code.png"_s);
     ASSERT_TRUE(empty.save(photo));
     driver.click(u"buttonPicture"_s);

@@ -56,6 +56,7 @@ QxScanCodeViewController::QxScanCodeViewController(QWidget *parent)
 {
     setObjectName(u"QxScanCodeViewController"_s);
     setAccessibleName(u"QxScanCodeViewController"_s);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QxScanCodeViewController::~QxScanCodeViewController() = default;
@@ -166,6 +167,13 @@ void QxScanCodeViewController::viewWillAppear()
         handleTorchMode(m_source->torchMode());
     }
     changeViewsFrame();
+}
+
+void QxScanCodeViewController::viewDidAppear()
+{
+    QxBaseViewController::viewDidAppear();
+    // Keys go to the scanner, not to the shortcuts of the screen beneath it.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void QxScanCodeViewController::viewWillDisappear()

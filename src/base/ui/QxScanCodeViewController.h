@@ -56,6 +56,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear() override;
+    void viewDidAppear() override;
     void viewWillDisappear() override;
     // A new window size lays the frames out again; the camera keeps running.
     void actionWhenRotateOrientation() override;
