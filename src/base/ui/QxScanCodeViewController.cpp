@@ -359,7 +359,7 @@ void QxScanCodeViewController::paintEvent(QPaintEvent *)
     const QRectF area = m_layout.preview;
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF shown = QSizeF(m_frame.size()).scaled(area.size(), Qt::KeepAspectRatio) * previewScale;
+    const QSizeF shown = QSizeF(m_frame.size()).scaled(area.size(), Qt::KeepAspectRatio) * previewScale;
     QRectF target(QPointF(), shown);
     target.moveCenter(area.center());
     painter.drawImage(target, m_frame);
