@@ -2719,6 +2719,18 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>相机无法打开</source>
         <translation>The camera could not be opened</translation>
     </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>Click the button to start recording</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>Click the button to stop recording</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>This system version is too old for this feature!</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2719,6 +2719,18 @@
         <source>相机无法打开</source>
         <translation>相機無法開啟</translation>
     </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>單擊按鈕，開始錄音</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>單擊按鈕，結束錄音</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>當前系統版本過低，不支持此功能！</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

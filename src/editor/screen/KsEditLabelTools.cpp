@@ -17,6 +17,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
@@ -457,8 +458,10 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
         });
         return;
     case InsertObjectTypeVoice:
+        pushTextToEditView(QString(), true);
+        return;
     case InsertObjectTypeImageText:
-        // Speech and text recognition come with their own input screens.
+        // Text recognition comes with its own input screen.
         qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
         return;
     case InsertObjectTypeDataColumn:
@@ -535,6 +538,18 @@ void KsEditLabelViewController::scanWithCamera(std::function<void(const QString 
         QxBarcode::didScanedCodeHandler(didScan);
         QxBarcode::showScanerInViewController(self);
     });
+}
+
+void KsEditLabelViewController::pushTextToEditView(const QString &text, bool isShowRecordButton)
+{
+    auto *page = new KsConvertTextViewController;
+    page->setEditText(text);
+    page->setIsShowRecordButton(isShowRecordButton);
+    page->didConvertVoiceHandler([self = QPointer<KsEditLabelViewController>(this)](const QString &converted) {
+        if (self)
+            self->handleScanText(converted);
+    });
+    pushViewController(page);
 }
 
 void KsEditLabelViewController::handleScanText(const QString &scanned, int dataColumn)
