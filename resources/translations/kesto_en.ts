@@ -2731,6 +2731,58 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>This system version is too old for this feature!</translation>
     </message>
+    <message>
+        <source>配置成功</source>
+        <translation>The printer is set up</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>The printer setup timed out</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Take photo</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>This camera cannot record movies; you can take photos</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>The camera does not start</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>Recording, 30 seconds at most</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>Choose movie</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>Pictures and movies</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2731,6 +2731,58 @@
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>当前系统版本过低，不支持此功能！</translation>
     </message>
+    <message>
+        <source>配置成功</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>配置超时</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>这个相机不能录像，只能拍照</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>相机无法启动</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>正在录像，最长30秒</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>录像失败</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>选择视频</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>图片和视频</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2731,6 +2731,58 @@
         <source>当前系统版本过低，不支持此功能！</source>
         <translation>當前系統版本過低，不支持此功能！</translation>
     </message>
+    <message>
+        <source>配置成功</source>
+        <translation>組態成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>組態逾時</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>相機</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>這個相機不能錄影，只能拍照</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>相機無法啟動</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>正在錄影，最長30秒</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>錄影失敗</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>選擇影片</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>圖片和影片</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -12,9 +12,10 @@ QTemporaryDir *home = nullptr;
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// libgsf itself leaks the entries of a damaged OLE2 directory, and GStreamer's PulseAudio device provider the
-// sound server context it makes while the camera and microphone checks list the devices. Whole stacks of each
-// allocation, not only the frames with frame pointers, let the leak checker tell its leaks from ours.
+// libgsf itself leaks the entries of a damaged OLE2 directory; the multimedia system keeps what it learnt of
+// the sound server (libpulse) and of its plugins for the process, GStreamer's encoding bin leaks a little when
+// it is disposed, and GLib allocates as it is loaded. Whole stacks of each allocation, not only
+// the frames with frame pointers, let the leak checker tell its leaks from ours.
 extern "C" const char *__asan_default_options()
 {
     return "fast_unwind_on_malloc=0";
@@ -23,7 +24,10 @@ extern "C" const char *__asan_default_options()
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libgsf-1.so\n"
-           "leak:libgstpulseaudio.so\n";
+           "leak:libpulse.so\n"
+           "leak:libgstreamermediaplugin.so\n"
+           "leak:libgstencoding.so\n"
+           "leak:_dl_init\n";
 }
 #endif
 
