@@ -2795,6 +2795,18 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>图片和视频</source>
         <translation>Pictures and movies</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>Torch</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>No camera is connected to this computer</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>The camera could not be opened</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

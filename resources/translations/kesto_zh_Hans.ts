@@ -2795,6 +2795,18 @@
         <source>图片和视频</source>
         <translation>图片和视频</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>手电筒</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>本电脑没有连接相机</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相机无法打开</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -2795,6 +2795,18 @@
         <source>图片和视频</source>
         <translation>圖片和影片</translation>
     </message>
+    <message>
+        <source>手电筒</source>
+        <translation>手電筒</translation>
+    </message>
+    <message>
+        <source>本电脑没有连接相机</source>
+        <translation>本電腦沒有連接相機</translation>
+    </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相機無法開啟</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -14,12 +14,14 @@
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "library/services/KsOpenURLHelper.h"
+#include "printer/barcode/QxBarcode.h"
 #include "printing/job/KsPrintLabelHelper.h"
 #include "printing/job/KsSelectDataViewController.h"
 #include "printing/printers/KsPrinterViewController.h"
 #include "services/KsBaseHelper.h"
 
 #include <QHash>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -120,5 +122,14 @@ void KsAppRoutes::installBuiltWays()
                                  std::function<void()> didInsertImage) {
         KsOpenURLHelper::showReviceImageInViewController(
             screen, hasLabel, std::move(didBindBackground), std::move(didInsertImage));
+    };
+    routes.showScanner = [](QxBaseViewController *screen, std::function<void(const QString &text)> didScan) {
+        QPointer<QxBaseViewController> shown(screen);
+        KsBaseHelper::checkCameraInViewController(screen, [shown, didScan = std::move(didScan)](bool granted) {
+            if (!granted || !shown)
+                return;
+            QxBarcode::didScanedCodeHandler(didScan);
+            QxBarcode::showScanerInViewController(shown);
+        });
     };
 }

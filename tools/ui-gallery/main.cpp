@@ -6,6 +6,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
+#include "base/platform/QxImageFrameSource.h"
 #include "base/ui/KsBaseDetailViewController.h"
 #include "base/ui/KsBaseTableViewController.h"
 #include "base/ui/KsBaseViewController.h"
@@ -16,6 +17,7 @@
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxPicker.h"
+#include "base/ui/QxScanCodeViewController.h"
 #include "base/ui/QxSheet.h"
 #include "base/ui/QxSheetHost.h"
 #include "base/ui/QxTheme.h"
@@ -385,6 +387,19 @@ int main(int argc, char *argv[])
     QxPicker::showDatePickerWithMode(QxPicker::DateMode::DateAndTime, QDateTime(), [](const QDateTime &) {});
     gallery.shoot(u"24-picker-date"_s);
     QxPicker::dismiss();
+
+    // The code scanner over a camera that shows the sample picture, then without a camera.
+    QxFrameSource::setFactory([] { return std::make_unique<QxImageFrameSource>(QList<QImage> { samplePicture() }); });
+    auto *scanner = new QxScanCodeViewController;
+    window.visibleViewController()->presentViewController(scanner);
+    gallery.shoot(u"25-scanner"_s);
+    scanner->dismiss();
+    QxFrameSource::setFactory([]() -> std::unique_ptr<QxFrameSource> { return nullptr; });
+    scanner = new QxScanCodeViewController;
+    window.visibleViewController()->presentViewController(scanner);
+    gallery.shoot(u"26-scanner-no-camera"_s);
+    scanner->dismiss();
+    QxFrameSource::setFactory({});
     gallery.writeContactSheet(u"all.png"_s);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
 #include "editor/screen/KsEditorRules.h"
+#include "printer/barcode/QxBarcode.h"
 #include "printer/drawing/QxFont.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "services/KsBaseHelper.h"
@@ -456,12 +457,14 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
     case InsertObjectTypeImageText:
         recognizeImageText();
         return;
+    case InsertObjectTypeScan:
+        scanWithCamera([self](const QString &scanned) {
+            if (self)
+                self->handleScanText(scanned);
+        });
+        return;
     case InsertObjectTypeVoice:
         pushTextToEditView(QString(), true);
-        return;
-    case InsertObjectTypeScan:
-        // Scanning comes with its own input screen.
-        qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
         return;
     case InsertObjectTypeDataColumn:
         if (!m_editLabel->dataFile().isEmpty()) {
@@ -630,6 +633,17 @@ void KsEditLabelViewController::recognizeImageText()
             });
     });
     presentViewController(*capture);
+}
+
+void KsEditLabelViewController::scanWithCamera(std::function<void(const QString &text)> didScan)
+{
+    QPointer<KsEditLabelViewController> self(this);
+    KsBaseHelper::checkCameraInViewController(this, [self, didScan = std::move(didScan)](bool granted) {
+        if (!granted || !self)
+            return;
+        QxBarcode::didScanedCodeHandler(didScan);
+        QxBarcode::showScanerInViewController(self);
+    });
 }
 
 void KsEditLabelViewController::pushTextToEditView(const QString &text, bool isShowRecordButton)

@@ -494,8 +494,11 @@ void KsEditLabelViewController::editContent(int kind)
         enterContent();
         return;
     }
-    // Scanning content with the camera comes with the scanner.
-    qCInfo(lcEditor) << "扫码输入尚未接入";
+    // The scanned text, or an empty one when a photo held none, replaces the content of the whole selection.
+    scanWithCamera([self = QPointer<KsEditLabelViewController>(this)](const QString &scanned) {
+        if (self && self->m_editLabel)
+            self->m_editLabel->editSelectedChildrenWithValue(scanned.isNull() ? u""_s : scanned, u"content"_s);
+    });
 }
 
 bool KsEditLabelViewController::eventFilter(QObject *watched, QEvent *event)

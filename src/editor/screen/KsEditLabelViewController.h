@@ -172,6 +172,8 @@ private:
     QString currentCellText(int column) const;
     void pickImage();
     void recognizeImageText();
+    // Asks for the camera, then shows the code scanner with the handler for its texts.
+    void scanWithCamera(std::function<void(const QString &text)> didScan);
     void renameLabel(const QString &typed);
     void saveAsNamed(const QString &typed);
     void leave();
