@@ -165,10 +165,11 @@ TEST_F(FontLogoJourney, AFontIsDownloadedWithProgressChosenInTheEditorAndPrinted
     ASSERT_TRUE(waitFor([&] { return (row = find<KsFontTableViewCell>(u"font_Mono"_s)) != nullptr; }))
         << "the font list shows the server's catalogue";
     EXPECT_EQ(row->labelProgress->text(), text(u"不可用"_s));
-    click(u"font_Mono_buttonDownload"_s);
-    // The row shows the download running at once; the timer keeps it in step until the font is there.
-    row = find<KsFontTableViewCell>(u"font_Mono"_s);
-    ASSERT_TRUE(row);
+    // The row shows the download running at once, before the event loop turns: the loopback serves the
+    // font within a few turns. The timer keeps the row in step until the font is there.
+    auto *download = find<QPushButton>(u"font_Mono_buttonDownload"_s);
+    ASSERT_TRUE(download);
+    QTest::mouseClick(download, Qt::LeftButton);
     EXPECT_TRUE(row->progressView->isVisible());
     EXPECT_FALSE(row->buttonDownload->isVisible());
     EXPECT_TRUE(waitFor([&] {
