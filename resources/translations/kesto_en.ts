@@ -563,6 +563,18 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
         <translation>Set a speech model in this computer's settings to use speech recognition</translation>
     </message>
     <message>
+        <source>单击按钮，开始录音</source>
+        <translation>Click the button to start recording</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>Click the button to stop recording</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>This system version is too old for this feature!</translation>
+    </message>
+    <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>Connect a microphone to this computer and allow this program to use it</translation>
     </message>

@@ -563,6 +563,18 @@
         <translation>请在本电脑的设置文件中指定语音识别模型</translation>
     </message>
     <message>
+        <source>单击按钮，开始录音</source>
+        <translation>单击按钮，开始录音</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>单击按钮，结束录音</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>当前系统版本过低，不支持此功能！</translation>
+    </message>
+    <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>请在本电脑上连接麦克风，并允许本程序使用它</translation>
     </message>

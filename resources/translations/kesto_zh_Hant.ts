@@ -563,6 +563,18 @@
         <translation>請在本電腦的設定檔中指定語音辨識模型</translation>
     </message>
     <message>
+        <source>单击按钮，开始录音</source>
+        <translation>單擊按鈕，開始錄音</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>單擊按鈕，結束錄音</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>當前系統版本過低，不支持此功能！</translation>
+    </message>
+    <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
         <translation>請在本電腦上連接麥克風，並允許本程式使用它</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "base/foundation/QxSettings.h"
 #include "base/platform/QxFrameSource.h"
 #include "base/platform/QxSampleSource.h"
+#include "base/platform/QxSpeechModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,8 +60,7 @@ void QxDeviceHelper::checkVoiceWithBlock(const PermissionBlock &block)
 
 void QxDeviceHelper::checkSpeechWithBlock(const PermissionBlock &block)
 {
-    const QString model = QxSettings::string(QxSettings::Key::AppSpeechModel);
-    answer(block, !model.isEmpty() && QFileInfo(QDir(Qx::appHome()).filePath(model)).isDir());
+    answer(block, QxSpeechModel::fromSettings().has_value());
 }
 
 void QxDeviceHelper::checkNetworkWithBlock(const PermissionBlock &block)

@@ -18,7 +18,7 @@ public:
     static void checkPhotoWithBlock(const PermissionBlock &block);
     // A microphone is connected.
     static void checkVoiceWithBlock(const PermissionBlock &block);
-    // The speech model folder of the settings is set and exists.
+    // The speech model folder of the settings holds a model (QxSpeechModel).
     static void checkSpeechWithBlock(const PermissionBlock &block);
     // Whether cellular data is restricted: this computer has none, so never.
     static void checkNetworkWithBlock(const PermissionBlock &block);

@@ -114,6 +114,8 @@ const ImageName imageNames[] = {
     { "insert_Number"_L1, "hash"_L1 },
     { "insert_Time"_L1, "clock"_L1 },
     { "insert_DistinguishVoice"_L1, "mic"_L1 },
+    { "voice_Record"_L1, "mic"_L1 },
+    { "voice_Stop"_L1, "square"_L1 },
     { "action_New"_L1, "file-plus"_L1 },
     { "create_New"_L1, "file-plus"_L1 },
     { "action_Open"_L1, "folder-open"_L1 },

@@ -17,6 +17,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
@@ -478,8 +479,10 @@ void KsEditLabelViewController::insertObjectWithType(quint32 type)
         else
             qCInfo(lcTools) << "Logo 库尚未接入";
         return;
-    case InsertObjectTypeScan:
     case InsertObjectTypeVoice:
+        pushTextToEditView(QString(), true);
+        return;
+    case InsertObjectTypeScan:
     case InsertObjectTypeImageText:
         // Scanning, speech and text recognition come with their own input screens.
         qCInfo(lcTools) << "输入方式尚未接入" << Qt::hex << type;
@@ -547,6 +550,18 @@ void KsEditLabelViewController::insertExcelObject()
 {
     // The column picker comes with the data-column entries.
     qCInfo(lcTools) << "数据列插入尚未接入";
+}
+
+void KsEditLabelViewController::pushTextToEditView(const QString &text, bool isShowRecordButton)
+{
+    auto *page = new KsConvertTextViewController;
+    page->setEditText(text);
+    page->setIsShowRecordButton(isShowRecordButton);
+    page->didConvertVoiceHandler([self = QPointer<KsEditLabelViewController>(this)](const QString &converted) {
+        if (self)
+            self->handleScanText(converted);
+    });
+    pushViewController(page);
 }
 
 void KsEditLabelViewController::handleScanText(const QString &scanned, int dataColumn)

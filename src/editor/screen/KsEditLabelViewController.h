@@ -98,6 +98,9 @@ public:
     void editLabelDataFile(std::function<void()> completion);
     void editContentDataColumn();
     void insertExcelObject();
+    // Opens the speech text page with the text, with or without its record button; the page's finished
+    // text goes to handleScanText().
+    void pushTextToEditView(const QString &text, bool isShowRecordButton);
     // Gathered text ends in the "解析到的内容" sheet, shown scanSheetDelayMsecs later.
     void handleScanText(const QString &text, int dataColumn = -1);
     static constexpr int scanSheetDelayMsecs = 700;

@@ -54,18 +54,24 @@ TEST(Permissions, EachCheckAnswersOnceBeforeItReturns)
     EXPECT_FALSE(answers[4].first) << "no cellular data to restrict";
 }
 
-TEST(Permissions, SpeechNeedsTheModelFolderOfTheSettings)
+TEST(Permissions, SpeechNeedsAModelInTheFolderOfTheSettings)
 {
-    bool granted = true;
+    bool granted = false;
     const auto ask = [&] { QxDeviceHelper::checkSpeechWithBlock([&](bool answer) { granted = answer; }); };
     ask();
-    EXPECT_FALSE(granted) << "no model set";
+    EXPECT_TRUE(granted) << "no folder set: Debian's English model (pocketsphinx-en-us)";
 
     const QString model = QDir(KsTest::appHome()).filePath(u"speech-model"_s);
     writeSettings("[app]\nspeechModel=" + model.toUtf8() + "\n");
     ask();
     EXPECT_FALSE(granted) << "the folder is missing";
-    ASSERT_TRUE(QDir().mkpath(model));
+    ASSERT_TRUE(QDir().mkpath(model + u"/speech-model"_s));
+    ask();
+    EXPECT_FALSE(granted) << "the folder holds no model";
+    for (const QString &part : { u"speech-model/mdef"_s, u"speech-model.lm.bin"_s, u"words.dict"_s }) {
+        QFile file(QDir(model).filePath(part));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     ask();
     EXPECT_TRUE(granted);
     writeSettings("[app]\nspeechModel=speech-model\n");
