@@ -226,6 +226,14 @@ cannot be edited</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>The printer is set up</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>The printer setup timed out</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>The password must have 8 to 63 characters</translation>
     </message>
@@ -561,18 +569,6 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
     <message>
         <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>Set a speech model in this computer's settings to use speech recognition</translation>
-    </message>
-    <message>
-        <source>单击按钮，开始录音</source>
-        <translation>Click the button to start recording</translation>
-    </message>
-    <message>
-        <source>单击按钮，结束录音</source>
-        <translation>Click the button to stop recording</translation>
-    </message>
-    <message>
-        <source>当前系统版本过低，不支持此功能！</source>
-        <translation>This system version is too old for this feature!</translation>
     </message>
     <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
@@ -2714,6 +2710,62 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
     <message>
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>No fonts yet. Drop a ttf font file on the window, or press Ctrl+O to open one.</translation>
+    </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>Click the button to start recording</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>Click the button to stop recording</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>This system version is too old for this feature!</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Take photo</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>This camera cannot record movies; you can take photos</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>The camera does not start</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>Recording, 30 seconds at most</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>Choose movie</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>Pictures and movies</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,14 @@
         <translation>韌體更新</translation>
     </message>
     <message>
+        <source>配置成功</source>
+        <translation>組態成功</translation>
+    </message>
+    <message>
+        <source>配置超时</source>
+        <translation>組態逾時</translation>
+    </message>
+    <message>
         <source>密码应为8到63个字符</source>
         <translation>密碼應為8到63個字元</translation>
     </message>
@@ -561,18 +569,6 @@
     <message>
         <source>请在本电脑的设置文件中指定语音识别模型</source>
         <translation>請在本電腦的設定檔中指定語音辨識模型</translation>
-    </message>
-    <message>
-        <source>单击按钮，开始录音</source>
-        <translation>單擊按鈕，開始錄音</translation>
-    </message>
-    <message>
-        <source>单击按钮，结束录音</source>
-        <translation>單擊按鈕，結束錄音</translation>
-    </message>
-    <message>
-        <source>当前系统版本过低，不支持此功能！</source>
-        <translation>當前系統版本過低，不支持此功能！</translation>
     </message>
     <message>
         <source>请在本电脑上连接麦克风，并允许本程序使用它</source>
@@ -2714,6 +2710,62 @@
     <message>
         <source>还没有字体。把 ttf 字体文件拖到窗口上，或按 Ctrl+O 打开。</source>
         <translation>還沒有字體。把 ttf 字體檔案拖到視窗上，或按 Ctrl+O 打開。</translation>
+    </message>
+    <message>
+        <source>单击按钮，开始录音</source>
+        <translation>單擊按鈕，開始錄音</translation>
+    </message>
+    <message>
+        <source>单击按钮，结束录音</source>
+        <translation>單擊按鈕，結束錄音</translation>
+    </message>
+    <message>
+        <source>当前系统版本过低，不支持此功能！</source>
+        <translation>當前系統版本過低，不支持此功能！</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>相機</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>这个相机不能录像，只能拍照</source>
+        <translation>這個相機不能錄影，只能拍照</translation>
+    </message>
+    <message>
+        <source>相机无法启动</source>
+        <translation>相機無法啟動</translation>
+    </message>
+    <message>
+        <source>正在录像，最长30秒</source>
+        <translation>正在錄影，最長30秒</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>錄影失敗</translation>
+    </message>
+    <message>
+        <source>选择视频</source>
+        <translation>選擇影片</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>图片和视频</source>
+        <translation>圖片和影片</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KsCloudSimAssets.h"
+#include "LibraryFiles.h"
 #include "base/foundation/DataFile.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -87,6 +88,7 @@ protected:
     void SetUp() override
     {
         KsCloudTest::Fixture::SetUp();
+        LibraryFiles::forgetFontsAndLogos();
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Font")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("Logo")));
         ASSERT_TRUE(Qx::createDire(QStringLiteral("TempUnzip")));

@@ -38,6 +38,9 @@ class DataScreens : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The files, the account and the label lists of an earlier test in this process are not this one's.
+        removeFolders({ u"Data"_s });
+        forgetLabelLibrary();
         QxLanguage::setLanguage(u"zh-Hans"_s);
         root = new KsBaseViewController;
         driver.window().setRootViewController(root);

@@ -127,8 +127,8 @@ TEST_F(FontLogoScreens, TheLogoTreeFollowsTheGroupNamesAndTheChoiceHandsOverTheP
     logos->didSelectedLogoHandler([&chosen](const QImage &image, const QString &fileName, bool first, double size) {
         chosen.append({ image.size(), fileName, first, size });
     });
-    root->pushViewController(logos);
-    driver.settle();
+    // Shown until its catalogue request has been answered, so that no reply outlives this test.
+    show(logos);
     logos->loadLogo();
     ASSERT_EQ(logos->logoGroups().size(), 2);
     const KsLogoViewController::Node &a = logos->logoGroups().at(0);
@@ -141,6 +141,12 @@ TEST_F(FontLogoScreens, TheLogoTreeFollowsTheGroupNamesAndTheChoiceHandsOverTheP
     EXPECT_TRUE(logos->logoGroups().at(1).children.isEmpty()) << "a name without \"/\" has no rows";
     EXPECT_EQ(KsLogoViewController::selectedPath(), u"A/B"_s);
     ASSERT_EQ(logos->logos().size(), 1);
+    // In a narrow window the pictures' rows narrow with the list: nothing is cut off at the right.
+    driver.window().resize(400, 640);
+    driver.settle();
+    auto *pictures = driver.find<QListView>(u"tableViewLogo"_s);
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_LE(pictures->visualRect(pictures->model()->index(0, 0)).right(), pictures->viewport()->width());
 
     logos->didSelectLogo(0);
     driver.settle();

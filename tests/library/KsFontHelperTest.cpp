@@ -1,5 +1,6 @@
 #include "library/services/KsFontHelper.h"
 
+#include "LibraryFiles.h"
 #include "base/foundation/DataFile.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -49,6 +50,7 @@ protected:
     // What start-up does before it installs the fonts.
     void SetUp() override
     {
+        LibraryFiles::forgetFontsAndLogos();
         ASSERT_TRUE(Qx::createDire(fontFolder()));
         ASSERT_TRUE(Qx::createDire(Qx::fullDocumentPath(u"TempUnzip"_s)));
     }

@@ -46,6 +46,7 @@ class DefaultLogos : public ::testing::Test
 protected:
     void SetUp() override
     {
+        LibraryFiles::forgetFontsAndLogos();
         ASSERT_TRUE(Qx::createDire(u"Logo"_s));
         ASSERT_TRUE(Qx::createDire(u"TempUnzip"_s));
     }
@@ -209,6 +210,7 @@ TEST_F(LogoSync, PictureFaultsAreFailures)
         clearToasts();
         failNextDownload(u"logo/a.png"_s, fault);
         ASSERT_TRUE(sync());
+        ASSERT_FALSE(toasts().isEmpty());
         EXPECT_EQ(toasts().last(), counted(u"%d 张Logo同步失败，请稍后再试！"_s, 1));
         EXPECT_TRUE(logoFolder().isEmpty());
         EXPECT_TRUE(KsConfigHelper::logoArray().isEmpty());
@@ -217,6 +219,7 @@ TEST_F(LogoSync, PictureFaultsAreFailures)
     sim.addFile(u"logo/a.png"_s, "<html>not found</html>");
     clearToasts();
     ASSERT_TRUE(sync());
+    ASSERT_FALSE(toasts().isEmpty());
     EXPECT_EQ(toasts().last(), counted(u"%d 张Logo同步失败，请稍后再试！"_s, 1));
     EXPECT_TRUE(logoFolder().isEmpty());
 }

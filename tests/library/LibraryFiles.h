@@ -5,6 +5,8 @@
 #include "base/foundation/FilePath.h"
 #include "base/foundation/FolderList.h"
 #include "base/foundation/QxProgress.h"
+#include "library/services/KsLabelHelper.h"
+#include "services/KsConfigHelper.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -74,6 +76,39 @@ inline QByteArray read(const QString &path)
 {
     QFile file(Qx::fullDocumentPath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Removes the folders of Documents: the tests of one program share one app home, and each starts from
+// what it writes itself.
+inline void removeFolders(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        if (!QDir(Qx::fullDocumentPath(folder)).removeRecursively())
+            qFatal("cannot remove a folder of an earlier test");
+    }
+}
+
+// Empties the local and cloud label folders and the lists read from them, and forgets the account and the
+// recent labels.
+inline void forgetLabelLibrary()
+{
+    removeFolders({ QStringLiteral("Local"), QStringLiteral("Cloud") });
+    KsConfigHelper::setUserId(QString());
+    for (const QString &path : KsConfigHelper::nearLabelPathArray())
+        KsConfigHelper::removeNearLabelPath(path);
+    KsLabelHelper::reloadLocalLabelFiles();
+    KsLabelHelper::reloadCloudLabelFiles();
+}
+
+// Forgets the installed fonts and logos and their catalogues, files and records both.
+inline void forgetFontsAndLogos()
+{
+    removeFolders({ QStringLiteral("Font"), QStringLiteral("Logo"), QStringLiteral("TempUnzip") });
+    const QVariantMap installed = KsConfigHelper::fontDictionary();
+    for (auto font = installed.cbegin(); font != installed.cend(); ++font)
+        KsConfigHelper::addFontName(font.key(), std::nullopt, QString());
+    KsConfigHelper::setFontArray({});
+    KsConfigHelper::setLogoVersion(QString(), {});
 }
 
 // The folder's names, sorted.

@@ -12,7 +12,9 @@ QTemporaryDir *home = nullptr;
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// libgsf itself leaks the entries of a damaged OLE2 directory. Whole stacks of each allocation, not only
+// libgsf itself leaks the entries of a damaged OLE2 directory; the multimedia system keeps what it learnt of
+// the sound server (libpulse) and of its plugins for the process, GStreamer's encoding bin leaks a little when
+// it is disposed, and GLib allocates as it is loaded. Whole stacks of each allocation, not only
 // the frames with frame pointers, let the leak checker tell its leaks from ours.
 extern "C" const char *__asan_default_options()
 {
@@ -21,7 +23,11 @@ extern "C" const char *__asan_default_options()
 
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libgsf-1.so\n";
+    return "leak:libgsf-1.so\n"
+           "leak:libpulse.so\n"
+           "leak:libgstreamermediaplugin.so\n"
+           "leak:libgstencoding.so\n"
+           "leak:_dl_init\n";
 }
 #endif
 

@@ -43,6 +43,13 @@ KsPrinterSimulator::KsPrinterSimulator(const KsSimPrinterConfig &config, QObject
 
 KsPrinterSimulator::~KsPrinterSimulator() = default;
 
+bool KsPrinterSimulator::listenForProvisioning(quint16 port, quint16 answerPort, const QHostAddress &address)
+{
+    if (!m_provisioning)
+        m_provisioning = std::make_unique<KsSimProvisioning>(m_printer->config().mac);
+    return m_provisioning->listen(address, port, answerPort);
+}
+
 bool KsPrinterSimulator::listen(Role role, quint16 discoveryPort, quint16 linkPort, const QHostAddress &address)
 {
     m_role = role;

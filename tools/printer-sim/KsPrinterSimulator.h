@@ -3,6 +3,7 @@
 #include "KsSimBlueZ.h"
 #include "KsSimPrinter.h"
 #include "KsSimPrinterConfig.h"
+#include "KsSimProvisioning.h"
 #include "SimDiscovery.h"
 
 #include <QHostAddress>
@@ -44,6 +45,12 @@ public:
     // The request lines and headers of the last HTTP requests on the PC-host link, exactly as they came.
     const QList<QByteArray> &httpHeads() const { return m_httpHeads; }
 
+    // Listens for Wi-Fi credentials sent as datagram lengths and answers at the sender's answer port; port 0
+    // picks a free one. Called again, it listens anew and keeps what it received.
+    [[nodiscard]] bool listenForProvisioning(
+        quint16 port = 7001, quint16 answerPort = 18266, const QHostAddress &address = QHostAddress::LocalHost);
+    KsSimProvisioning *provisioning() const { return m_provisioning.get(); }
+
     // Publishes the printer as a Bluetooth LE device of a fake BlueZ on the bus at that address.
     [[nodiscard]] bool startBlueZ(const QString &busAddress, const KsSimBlueZ::Options &options = {});
     KsSimBlueZ *blueZ() const { return m_blueZ.get(); }
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<KsSimOutbox> m_outbox;
     std::unique_ptr<KsSimHttpReader> m_http;
     std::unique_ptr<KsSimBlueZ> m_blueZ;
+    std::unique_ptr<KsSimProvisioning> m_provisioning;
     KsSim::DiscoveryForm m_discoveryForm;
     int m_discoveryRequests = 0;
     QList<QByteArray> m_httpHeads;

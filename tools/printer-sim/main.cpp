@@ -29,6 +29,8 @@ const QList<Option> options = {
     { u"bind"_s, u"address to listen on (default 127.0.0.1)"_s, u"address"_s },
     { u"discovery-port"_s, u"UDP port of discovery (default 15216)"_s, u"port"_s },
     { u"link-port"_s, u"TCP port of the link (default 15216)"_s, u"port"_s },
+    { u"provisioning-port"_s, u"UDP port where Wi-Fi credentials arrive (default 7001; 0 turns it off)"_s, u"port"_s },
+    { u"answer-port"_s, u"UDP port of the sender that the credentials' answer goes to (default 18266)"_s, u"port"_s },
     { u"name"_s, u"printer name"_s, u"name"_s },
     { u"dpi"_s, u"resolution, 203 or 300"_s, u"dpi"_s },
     { u"head"_s, u"head width in dots"_s, u"dots"_s },
@@ -156,6 +158,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kesto-printer-sim: cannot listen\n");
         return 1;
     }
+    // Another simulator may hold the port; the printer then only does without it.
+    if (const int port = number(parser, u"provisioning-port"_s, 7001); port
+        && !simulator.listenForProvisioning(quint16(port), quint16(number(parser, u"answer-port"_s, 18266)), address))
+        std::fprintf(stderr, "kesto-printer-sim: cannot listen for Wi-Fi credentials on port %d\n", port);
     KsSimPrivateBus bus;
     if (parser.isSet(u"bluez"_s)) {
         QString busAddress = parser.value(u"bluez"_s);

@@ -125,6 +125,8 @@ QPushButton *QxNavigationBar::buttonFor(QAction *action, QWidget *side)
     button->setProperty("qxRole", u"plain"_s);
     button->setCursor(Qt::PointingHandCursor);
     button->setIconSize(QSize(QxTheme::iconSize, QxTheme::iconSize));
+    if (action->property("qxElidable").toBool())
+        button->setProperty("qxFullText", action->text());
     button->setEnabled(action->isEnabled());
     button->setVisible(action->isVisible());
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -134,14 +136,46 @@ QPushButton *QxNavigationBar::buttonFor(QAction *action, QWidget *side)
 void QxNavigationBar::layoutTitle()
 {
     // The title stands in the middle of the bar, narrowed only as far as the sides need.
+    const QString full = title();
+    fitElidableButtons(
+        std::max(0, (width() - titleLabel->fontMetrics().horizontalAdvance(full)) / 2 - QxTheme::margin));
     leftSide->invalidate();
     rightSide->invalidate();
     const int sideWidth = std::max(leftSide->sizeHint().width(), rightSide->sizeHint().width()) + QxTheme::margin;
     const int available = std::max(0, width() - 2 * sideWidth);
-    const QString full = title();
     titleLabel->setText(titleLabel->fontMetrics().elidedText(full, Qt::ElideRight, available));
     titleLabel->setToolTip(titleLabel->text() != full ? full : QString());
     titleLabel->setGeometry(sideWidth, 0, available, height());
+}
+
+void QxNavigationBar::fitElidableButtons(int room)
+{
+    for (QHBoxLayout *side : { leftSide, rightSide }) {
+        QList<QPushButton *> elidable;
+        for (int at = 0; at < side->count(); ++at) {
+            auto *button = qobject_cast<QPushButton *>(side->itemAt(at)->widget());
+            if (button && button->property("qxFullText").isValid()) {
+                button->setText(button->property("qxFullText").toString());
+                button->setToolTip(QString());
+                elidable.append(button);
+            }
+        }
+        side->invalidate();
+        int over = side->sizeHint().width() - room;
+        for (QPushButton *button : elidable) {
+            if (over <= 0)
+                break;
+            const QString text = button->text();
+            const QFontMetrics metrics = button->fontMetrics();
+            const int textWidth = metrics.horizontalAdvance(text);
+            // At least a few letters stay, so that the button still says whose it is.
+            const int keep = std::max(metrics.horizontalAdvance(text.left(2) + u"…"_s), textWidth - over);
+            const QString shown = metrics.elidedText(text, Qt::ElideRight, keep);
+            button->setText(shown);
+            button->setToolTip(shown != text ? text : QString());
+            over -= textWidth - metrics.horizontalAdvance(shown);
+        }
+    }
 }
 
 void QxNavigationBar::resizeEvent(QResizeEvent *event)

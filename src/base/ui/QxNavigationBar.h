@@ -10,7 +10,9 @@ class QPushButton;
 class QxNavigationItem;
 
 // The bar at the top of a page stack: the top screen's title in the middle, its left actions or the back
-// button at the left, its right actions at the right. Owned by its QxNavigationController.
+// button at the left, its right actions at the right. An action with the property "qxElidable" set keeps
+// its whole text while the bar has room for it and the title, and is elided (full text as tool tip) only
+// when the bar is too narrow. Owned by its QxNavigationController.
 class QxNavigationBar : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ protected:
 private:
     void rebuild();
     void layoutTitle();
+    // Gives the elidable buttons their whole text, then elides them as far as a side must fit the room.
+    void fitElidableButtons(int room);
     QPushButton *buttonFor(QAction *action, QWidget *side);
 
     QPointer<QxNavigationItem> shownItem;

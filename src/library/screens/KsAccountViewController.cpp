@@ -8,6 +8,8 @@
 #include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
 #include "library/screens/KsPrinterModelViewController.h"
+#include "library/screens/KsUserRowView.h"
+#include "library/screens/KsUserTableViewCell.h"
 #include "library/services/KsLabelHelper.h"
 #include "library/services/KsLoginHelper.h"
 #include "library/services/KsUserHelper.h"
@@ -24,8 +26,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcAccount, "kesto.account")
 
 namespace {
-
-constexpr int userRowHeight = 64;
 
 // The stored account kinds.
 enum LoginType : qint64 { Company = 1, Manager = 2, User = 3, Viewer = 4, OpenCompany = 5, OpenUser = 6 };
@@ -204,14 +204,8 @@ QxBaseTableViewCell *KsAccountViewController::cellForRowAtIndexPath(int section,
 {
     if (section != usersSection || row >= users.size())
         return KsBaseDetailViewController::cellForRowAtIndexPath(section, row);
-    const KsUser &user = users[row];
-    auto *cell = new QxBaseTableViewCell(QxBaseTableViewCell::Layout::Value);
+    auto *cell = new KsUserRowView(users[row]);
     cell->setObjectName(u"accountUserRow%1"_s.arg(row));
-    cell->setAccessibleName(user.username());
-    cell->textLabel()->setText(user.username());
-    cell->detailTextLabel()->setText(user.userPhone());
-    cell->setCellStyle(QxBaseTableViewCell::CellStyle::DisclosureIndicator);
-    cell->setTappable(true);
     cell->refresh();
     return cell;
 }
@@ -219,7 +213,7 @@ QxBaseTableViewCell *KsAccountViewController::cellForRowAtIndexPath(int section,
 int KsAccountViewController::heightForRowAtIndexPath(int section, int row)
 {
     return section == usersSection && !users.isEmpty()
-        ? userRowHeight
+        ? KsUserTableViewCell::rowHeight
         : KsBaseDetailViewController::heightForRowAtIndexPath(section, row);
 }
 

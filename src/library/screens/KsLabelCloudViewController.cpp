@@ -7,6 +7,8 @@
 #include "base/foundation/QxProgress.h"
 #include "base/foundation/QxSettings.h"
 #include "base/ui/QxTheme.h"
+#include "base/ui/QxTween.h"
+#include "library/screens/KsLabelGroupTableViewCell.h"
 #include "library/screens/KsLabelListView.h"
 #include "library/screens/KsLabelTableViewCell.h"
 #include "library/services/KsLabelHelper.h"
@@ -52,6 +54,7 @@ CloudTabState &state()
 }
 
 constexpr int groupWidth = 155;
+constexpr int slideMsecs = 300;
 
 bool hasStoredLogin()
 {
@@ -140,11 +143,10 @@ void KsLabelCloudViewController::buildLoginForm(QWidget *form)
     column->addWidget(m_buttonLogin, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    connect(m_textFieldFactoryName, &QLineEdit::returnPressed, m_textFieldUsername,
-        [this] { m_textFieldUsername->setFocus(); });
-    connect(m_textFieldUsername, &QLineEdit::returnPressed, m_textFieldPassword,
-        [this] { m_textFieldPassword->setFocus(); });
-    connect(m_textFieldPassword, &QLineEdit::returnPressed, this, &KsLabelCloudViewController::lostFirstResponder);
+    // Return moves on to the next empty field, and signs in once the form is filled.
+    connect(m_textFieldFactoryName, &QLineEdit::returnPressed, this, [this] { nextFieldOrLogin(m_textFieldUsername); });
+    connect(m_textFieldUsername, &QLineEdit::returnPressed, this, [this] { nextFieldOrLogin(m_textFieldPassword); });
+    connect(m_textFieldPassword, &QLineEdit::returnPressed, this, [this] { nextFieldOrLogin(nullptr); });
     connect(m_buttonLogin, &QPushButton::clicked, this, &KsLabelCloudViewController::login);
 }
 
@@ -163,12 +165,16 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     m_labelGroupTitle->setObjectName(u"labelGroupTitle"_s);
     m_labelGroupTitle->setAccessibleName(text(u"用户列表"_s));
     m_labelGroupTitle->setFlat(true);
+    m_labelGroupTitle->setProperty("qxRole", u"plain"_s);
     m_labelGroupTitle->setFixedHeight(32);
     m_labelGroupTitle->setStyleSheet(u"text-align: left;"_s);
     m_tableViewGroup = new QListWidget(m_viewGroup);
     m_tableViewGroup->setObjectName(u"tableViewGroup"_s);
     m_tableViewGroup->setAccessibleName(text(u"用户列表"_s));
     m_tableViewGroup->setFrameShape(QFrame::NoFrame);
+    m_tableViewGroup->setItemDelegate(new KsLabelGroupTableViewCell(m_tableViewGroup));
+    m_tableViewGroup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_groupSlide = new QxTween(m_viewGroup);
     groupColumn->addWidget(m_labelGroupTitle);
     groupColumn->addWidget(m_tableViewGroup, 1);
     m_viewGroup->setFixedWidth(0);
@@ -197,6 +203,7 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     m_refreshControl->setObjectName(u"refreshControl"_s);
     m_refreshControl->setAccessibleName(text(u"刷新模板列表"_s));
     m_refreshControl->setFlat(true);
+    m_refreshControl->setProperty("qxRole", u"plain"_s);
     m_tableViewCloudLabel = new KsLabelListView(&state().scrollOffset, area);
     m_tableViewCloudLabel->setObjectName(u"tableViewCloudLabel"_s);
     m_tableViewCloudLabel->setAccessibleName(text(u"云目录"_s));
@@ -348,15 +355,42 @@ void KsLabelCloudViewController::showLoginView()
     });
 }
 
+void KsLabelCloudViewController::nextFieldOrLogin(QLineEdit *next)
+{
+    // From the password field Return always signs in: an open login has none.
+    QList<QLineEdit *> after;
+    if (next == m_textFieldUsername)
+        after = { m_textFieldUsername, m_textFieldPassword };
+    else if (next)
+        after = { next };
+    for (QLineEdit *field : after) {
+        if (field->text().isEmpty()) {
+            field->setFocus();
+            return;
+        }
+    }
+    login();
+}
+
 void KsLabelCloudViewController::applyGroupVisibility(bool show)
 {
+    const bool changed = m_isShowGroup != show || m_viewGroup->isHidden() == show;
     m_isShowGroup = show;
-    m_viewGroup->setFixedWidth(show ? groupWidth : 0);
-    m_viewGroup->setVisible(show);
     m_buttonLeft->setVisible(show);
     m_buttonRight->setVisible(!show && Ks::hasUserList(KsConfigHelper::loginType()));
     m_buttonRight->setFixedWidth(std::max(24, width() / 10));
     m_tableViewCloudLabel->cell()->setCompact(show);
+    if (!changed)
+        return;
+    // The list slides in or out from the left edge.
+    const int from = m_viewGroup->isHidden() ? 0 : m_viewGroup->width();
+    const int to = show ? groupWidth : 0;
+    m_viewGroup->setFixedWidth(from);
+    m_viewGroup->show();
+    QPointer<QWidget> group(m_viewGroup);
+    m_groupSlide->start(
+        slideMsecs, [group, from, to](double progress) { group->setFixedWidth(from + int((to - from) * progress)); },
+        [group, show] { group->setVisible(show); });
 }
 
 void KsLabelCloudViewController::showLabelGroup(bool show)
@@ -382,6 +416,7 @@ void KsLabelCloudViewController::loadUser()
 {
     if (!Ks::hasUserList(KsConfigHelper::loginType())) {
         m_isShowGroup = false;
+        m_groupSlide->stop();
         m_viewGroup->setFixedWidth(0);
         m_viewGroup->hide();
         m_buttonLeft->hide();
@@ -444,13 +479,10 @@ void KsLabelCloudViewController::loadUserCache(Block completion)
 void KsLabelCloudViewController::reloadGroupRows()
 {
     m_tableViewGroup->clear();
-    const QColor base = KsBaseHelper::myBaseColor();
     for (int row = 0; row < m_group.size(); ++row) {
         auto *item = new QListWidgetItem(m_group[row], m_tableViewGroup);
-        item->setSizeHint(QSize(groupWidth, 48));
-        const bool selected = row == state().selectedUserRow;
-        item->setBackground(selected ? base : QColor(Qt::white));
-        item->setForeground(selected ? QColor(Qt::white) : QColor(Qt::darkGray));
+        item->setData(KsLabelGroupTableViewCell::SelectedRole, row == state().selectedUserRow);
+        item->setData(Qt::AccessibleTextRole, m_group[row]);
     }
 }
 

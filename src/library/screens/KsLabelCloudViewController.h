@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QxTween;
 
 // The labels screen's cloud tab: the sign-in form, or the account's cloud labels with a refresh that syncs
 // the catalogue and, for company-level accounts, a side list of the company's users that signs in as the
@@ -70,6 +71,8 @@ public:
 private:
     void buildLoginForm(QWidget *form);
     void buildLabelArea(QWidget *area);
+    // Return in a field: the next empty field takes the focus, or the form signs in.
+    void nextFieldOrLogin(QLineEdit *next);
     void applyGroupVisibility(bool show);
     void reloadGroupRows();
     void stopRefreshControl();
@@ -86,6 +89,7 @@ private:
     QWidget *m_viewGroup;
     QPushButton *m_labelGroupTitle;
     QListWidget *m_tableViewGroup;
+    QxTween *m_groupSlide = nullptr;
     QPushButton *m_buttonLeft;
     QPushButton *m_buttonRight;
     QPushButton *m_refreshControl;

@@ -40,6 +40,12 @@ void KsLabelListModel::setOptions(const Options &options)
     refreshRows();
 }
 
+void KsLabelListModel::setMarkedFileNames(const QStringList &fileNames)
+{
+    m_marked = fileNames;
+    refreshRows();
+}
+
 KsLabelListModel::Label KsLabelListModel::labelAt(int row) const
 {
     return row >= 0 && row < m_labels.size() ? m_labels[row] : nullptr;
@@ -104,6 +110,8 @@ QVariant KsLabelListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(label);
     case PreviewRole:
         return preview(index.row());
+    case MarkRole:
+        return m_options.showMark ? QVariant(m_marked.contains(label->fileName())) : QVariant();
     default:
         return {};
     }

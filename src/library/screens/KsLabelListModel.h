@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QImage>
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
         // Ks::RowButtons
         ButtonsRole,
         PreviewRole,
+        // Whether the row is chosen, for a list that marks its rows; invalid for one that does not.
+        MarkRole,
     };
 
     struct Options
@@ -36,6 +39,8 @@ public:
         Ks::LabelListMode mode = Ks::LabelListMode::Library;
         bool showAction = true;
         bool showSign = false;
+        // Each row shows a chosen or not-chosen mark (a picker's rows).
+        bool showMark = false;
     };
 
     explicit KsLabelListModel(QObject *parent = nullptr);
@@ -44,6 +49,8 @@ public:
     void setLabels(QList<Label> labels);
     const QList<Label> &labels() const { return m_labels; }
     void setOptions(const Options &options);
+    // The file names of the rows marked as chosen.
+    void setMarkedFileNames(const QStringList &fileNames);
     const Options &options() const { return m_options; }
     Label labelAt(int row) const;
 
@@ -64,6 +71,7 @@ private:
 
     QList<Label> m_labels;
     Options m_options;
+    QStringList m_marked;
     struct Preview
     {
         // The label drawn, so that a new label at a freed one's address is not taken for it.

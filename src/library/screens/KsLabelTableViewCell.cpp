@@ -1,6 +1,7 @@
 #include "library/screens/KsLabelTableViewCell.h"
 
 #include "base/foundation/QxLanguage.h"
+#include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxTheme.h"
 #include "library/screens/KsLabelListModel.h"
@@ -181,7 +182,13 @@ void KsLabelTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const auto buttons = index.data(KsLabelListModel::ButtonsRole).value<Ks::RowButtons>();
     const QList<std::pair<Button, QRect>> rects = buttonRects(row, buttons);
-    const int textRight = rects.isEmpty() ? row.right() - inset : rects.first().second.left() - inset;
+    int textRight = rects.isEmpty() ? row.right() - inset : rects.first().second.left() - inset;
+    if (const QVariant mark = index.data(KsLabelListModel::MarkRole); mark.isValid()) {
+        const QRect markRect(row.right() - inset - iconSize + 1, iconRect.y(), iconSize, iconSize);
+        (mark.toBool() ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage())
+            .paint(painter, markRect);
+        textRight = markRect.left() - inset;
+    }
     const QRect textRect(iconRect.right() + inset, row.y(), textRight - iconRect.right() - inset, titleHeight);
     const QVariant colour = index.data(KsLabelListModel::TextColorRole);
     painter->setPen(colour.isValid() ? colour.value<QColor>() : option.palette.color(QPalette::Text));

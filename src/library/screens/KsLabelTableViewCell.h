@@ -14,7 +14,8 @@ class QAbstractItemView;
 class QxBaseViewController;
 
 // How one row of a label list is drawn and pressed: the print orientation's image, the name with its size,
-// up to four buttons (share, upload, delete, more) and the label's miniature below. Owned by its list view.
+// up to four buttons (share, upload, delete, more) or, in a picker, the chosen mark, and the label's
+// miniature below. Owned by its list view.
 class KsLabelTableViewCell : public QStyledItemDelegate
 {
     Q_OBJECT

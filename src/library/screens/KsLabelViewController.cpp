@@ -4,6 +4,7 @@
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
+#include "base/ui/QxTween.h"
 #include "library/screens/KsLabelCloudViewController.h"
 #include "library/screens/KsLabelLocalViewController.h"
 #include "library/screens/KsSearchLabelViewController.h"
@@ -14,6 +15,7 @@
 #include "services/KsConfigHelper.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -43,6 +45,8 @@ void later(QObject *context, std::function<void()> work)
     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 
+constexpr int slideMsecs = 300;
+
 QString countedTitle(const QString &key, const QString &plain, qsizetype count)
 {
     return count > 0 ? text(key).replace(u"%lu"_s, QString::number(count)) : text(plain);
@@ -52,31 +56,33 @@ QString countedTitle(const QString &key, const QString &plain, qsizetype count)
 
 KsLabelViewController::KsLabelViewController(QWidget *parent)
     : KsBaseViewController(parent)
-    , m_buttonAccount(new QAction(this))
-    , m_buttonSort(new QAction(this))
     , m_buttonLocal(new QPushButton(this))
     , m_buttonCloud(new QPushButton(this))
     , m_buttonSearch(new QPushButton(this))
-    , m_viewSign(new QWidget(this))
+    , m_signTrack(new QWidget(this))
+    , m_signSlide(new QxTween(this))
     , m_viewBottom(new QStackedWidget(this))
 {
     setObjectName(u"labelScreen"_s);
-    m_buttonAccount->setObjectName(u"buttonAccount"_s);
-    m_buttonSort->setObjectName(u"buttonSort"_s);
     m_buttonLocal->setObjectName(u"buttonLocal"_s);
     m_buttonCloud->setObjectName(u"buttonCloud"_s);
     m_buttonSearch->setObjectName(u"buttonSearch"_s);
+    m_viewSign = new QWidget(m_signTrack);
     m_viewSign->setObjectName(u"viewSign"_s);
     m_viewBottom->setObjectName(u"viewBottom"_s);
     for (QPushButton *tab : { m_buttonLocal, m_buttonCloud }) {
         tab->setFlat(true);
+        // Tabs, not boxed buttons: the underline says which one is chosen.
+        tab->setProperty("qxRole", u"plain"_s);
         tab->setMinimumHeight(QxTheme::controlHeight + 6);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     m_buttonSearch->setIcon(QxIcon::tintedIcon(u"search"_s));
     m_buttonSearch->setFlat(true);
+    m_buttonSearch->setProperty("qxRole", u"plain"_s);
     m_buttonSearch->setFixedSize(QxTheme::controlHeight + 6, QxTheme::controlHeight + 6);
-    m_viewSign->setFixedHeight(2);
+    m_signTrack->setFixedHeight(2);
+    m_signTrack->installEventFilter(this);
     m_viewSign->setAutoFillBackground(true);
     QPalette sign = m_viewSign->palette();
     sign.setColor(QPalette::Window, KsBaseHelper::myBaseColor());
@@ -88,7 +94,7 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     m_tabs->addWidget(m_buttonLocal, 0, 0);
     m_tabs->addWidget(m_buttonCloud, 0, 1);
     m_tabs->addWidget(m_buttonSearch, 0, 2);
-    m_tabs->addWidget(m_viewSign, 1, 0);
+    m_tabs->addWidget(m_signTrack, 1, 0, 1, 2);
     m_tabs->setColumnStretch(0, 1);
     m_tabs->setColumnStretch(1, 1);
     auto *column = new QVBoxLayout(this);
@@ -100,8 +106,6 @@ KsLabelViewController::KsLabelViewController(QWidget *parent)
     connect(m_buttonLocal, &QPushButton::clicked, this, &KsLabelViewController::local);
     connect(m_buttonCloud, &QPushButton::clicked, this, &KsLabelViewController::cloud);
     connect(m_buttonSearch, &QPushButton::clicked, this, &KsLabelViewController::startSearch);
-    connect(m_buttonAccount, &QAction::triggered, this, &KsLabelViewController::account);
-    connect(m_buttonSort, &QAction::triggered, this, &KsLabelViewController::sort);
 }
 
 KsLabelViewController::~KsLabelViewController() = default;
@@ -131,8 +135,6 @@ void KsLabelViewController::viewDidLoad()
 {
     KsBaseViewController::viewDidLoad();
     navigationItem()->setTitle(text(u"标签模板"_s));
-    m_buttonSort->setText(text(u"排序"_s));
-    m_buttonSort->setToolTip(text(u"排序条件"_s));
     m_buttonSearch->setToolTip(text(u"搜索标签"_s));
     m_buttonSearch->setAccessibleName(text(u"搜索标签"_s));
     m_buttonLocal->setAccessibleName(text(u"本地目录"_s));
@@ -250,12 +252,50 @@ void KsLabelViewController::showTab(int tab)
     const QString other = u"QPushButton { color: %1; }"_s.arg(QColor(Qt::darkGray).name());
     m_buttonLocal->setStyleSheet(tab == 1 ? chosen : other);
     m_buttonCloud->setStyleSheet(tab == 2 ? chosen : other);
-    // The underline sits under the chosen tab's button.
-    m_tabs->removeWidget(m_viewSign);
-    m_tabs->addWidget(m_viewSign, 1, tab == 2 ? 1 : 0);
+    // The underline slides under the chosen tab's button.
+    const double from = m_signAt;
+    const double to = tab == 2 ? 1.0 : 0.0;
+    if (from != to)
+        m_signSlide->start(slideMsecs, [this, from, to](double progress) { placeSign(from + (to - from) * progress); });
     QWidget *page = tab == 2 ? static_cast<QWidget *>(m_cloud) : m_local;
     m_viewBottom->setCurrentWidget(page);
     update();
+}
+
+void KsLabelViewController::placeSign(double at)
+{
+    m_signAt = at;
+    const int half = m_signTrack->width() / 2;
+    m_viewSign->setGeometry(int(half * at), 0, half, m_signTrack->height());
+}
+
+bool KsLabelViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_signTrack && event->type() == QEvent::Resize)
+        placeSign(m_signAt);
+    return KsBaseViewController::eventFilter(watched, event);
+}
+
+QAction *KsLabelViewController::accountButton()
+{
+    if (!m_buttonAccount) {
+        m_buttonAccount = new QAction(this);
+        m_buttonAccount->setObjectName(u"buttonAccount"_s);
+        m_buttonAccount->setProperty("qxElidable", true);
+        connect(m_buttonAccount, &QAction::triggered, this, &KsLabelViewController::account);
+    }
+    return m_buttonAccount;
+}
+
+QAction *KsLabelViewController::sortButton()
+{
+    if (!m_buttonSort) {
+        m_buttonSort = new QAction(text(u"排序"_s), this);
+        m_buttonSort->setObjectName(u"buttonSort"_s);
+        m_buttonSort->setToolTip(text(u"排序条件"_s));
+        connect(m_buttonSort, &QAction::triggered, this, &KsLabelViewController::sort);
+    }
+    return m_buttonSort;
 }
 
 void KsLabelViewController::resetView()
@@ -273,12 +313,14 @@ void KsLabelViewController::resetView()
             QString name = KsConfigHelper::username();
             if (name.isEmpty())
                 name = KsConfigHelper::factoryName();
-            self->m_buttonAccount->setText(Ks::accountButtonTitle(name));
-            self->m_buttonAccount->setToolTip(name);
-            items.append(self->m_buttonAccount);
+            // The whole name while the bar has room; the bar elides it only in a narrow window.
+            QAction *account = self->accountButton();
+            account->setText(name);
+            account->setToolTip(name);
+            items.append(account);
         }
         if (!onCloud)
-            items.append(self->m_buttonSort);
+            items.append(self->sortButton());
         self->navigationItem()->setRightBarButtonItems(items);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "base/ui/KsBaseViewController.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class KsLabelCloudViewController;
@@ -10,6 +12,7 @@ class QAction;
 class QGridLayout;
 class QPushButton;
 class QStackedWidget;
+class QxTween;
 
 // The labels screen: the local and cloud tabs with their counts, the account and sort buttons, and the way
 // into searching. Opened as the library from the main screen or as the chooser from the editor (the
@@ -61,15 +64,25 @@ private:
     static ScreenMaker &accountMaker();
     void showTab(int tab);
     void placeTab(QWidget *tab);
+    QAction *accountButton();
+    QAction *sortButton();
+    // Puts the underline at a place between under the local tab (0) and under the cloud tab (1).
+    void placeSign(double at);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     KsLabelLocalViewController *m_local = nullptr;
     KsLabelCloudViewController *m_cloud = nullptr;
-    QAction *m_buttonAccount;
-    QAction *m_buttonSort;
+    // The navigation item owns the bar's buttons and deletes the ones it drops: they are made anew then.
+    QPointer<QAction> m_buttonAccount;
+    QPointer<QAction> m_buttonSort;
     QPushButton *m_buttonLocal;
     QPushButton *m_buttonCloud;
     QPushButton *m_buttonSearch;
     QWidget *m_viewSign;
+    // The underline's track below both tab buttons, and where on it the underline is.
+    QWidget *m_signTrack;
+    QxTween *m_signSlide;
+    double m_signAt = 0;
     QGridLayout *m_tabs;
     QStackedWidget *m_viewBottom;
 };

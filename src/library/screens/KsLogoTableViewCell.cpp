@@ -56,5 +56,7 @@ void KsLogoTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &o
 
 QSize KsLogoTableViewCell::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return { option.rect.width(), rowHeight };
+    // As wide as the list shows now, so that a narrower window never scrolls the pictures sideways.
+    const auto *view = qobject_cast<const QAbstractItemView *>(parent());
+    return { view ? view->viewport()->width() : option.rect.width(), rowHeight };
 }

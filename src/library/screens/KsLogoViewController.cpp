@@ -71,6 +71,9 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     logoView->setModel(logoModel);
     logoView->setItemDelegate(new KsLogoTableViewCell(logoView));
     logoView->setUniformItemSizes(true);
+    // The rows follow the list's width.
+    logoView->setResizeMode(QListView::Adjust);
+    logoView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     logoView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,6 +82,9 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     connect(groupView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
         if (index.parent().isValid())
             didSelectSubgroup(index.parent().row(), index.row());
+        else
+            // A click on a group opens or closes it, as its arrow does.
+            groupView->setExpanded(index, !groupView->isExpanded(index));
     });
     connect(groupView, &QTreeView::expanded, this, [this](const QModelIndex &index) {
         if (!index.parent().isValid() && index.row() < groups.size())

@@ -125,6 +125,8 @@ void KsSearchLabelViewController::loadData()
             QList<KsLabelListModel::Label> labels;
             for (qsizetype at : found)
                 labels.append(all[at]);
+            // Nothing found says so; before the first word the list says what to type.
+            m_tableView->setEmptyText(text(u"没有找到符合条件的标签"_s));
             m_tableView->resetLabel(std::move(labels));
         });
 }

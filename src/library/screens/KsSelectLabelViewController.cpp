@@ -1,10 +1,12 @@
 #include "library/screens/KsSelectLabelViewController.h"
 
+#include "base/foundation/Background.h"
 #include "base/foundation/QxLanguage.h"
-#include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxTheme.h"
 #include "document/label/KsLabel.h"
+#include "library/screens/KsLabelListModel.h"
+#include "library/screens/KsLabelTableViewCell.h"
 #include "library/screens/LabelListRules.h"
 #include "library/services/KsLabelHelper.h"
 #include "services/KsBaseHelper.h"
@@ -12,7 +14,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -20,13 +21,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int templateIdRole = Qt::UserRole + 1;
-constexpr int rowHeight = 64;
-
 QString text(const QString &key)
 {
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
 }
+
+// What the filter reads of a label, taken on the GUI thread so that the worker touches no label.
+struct SearchFacts
+{
+    QString name;
+    double width = 0;
+    double height = 0;
+};
 
 } // namespace
 
@@ -51,7 +57,9 @@ void KsSelectLabelViewController::viewDidLoad()
     KsBaseTableViewController::viewDidLoad();
     navigationItem()->setTitle(text(u"标签模板"_s));
     QTreeView *list = tableView();
-    rows = new QStandardItemModel(this);
+    rows = new KsLabelListModel(this);
+    rows->setOptions({ .mode = Ks::LabelListMode::Picker, .showAction = true, .showSign = false, .showMark = true });
+    rows->setMarkedFileNames(selectedTemplateIds);
     list->setObjectName(u"selectLabelList"_s);
     list->setAccessibleName(text(u"标签模板"_s));
     list->setModel(rows);
@@ -59,8 +67,13 @@ void KsSelectLabelViewController::viewDidLoad()
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setIconSize(QSize(QxTheme::iconSize, QxTheme::iconSize));
-    const auto tap = [this](const QModelIndex &index) { tapLabel(index.data(templateIdRole).toString()); };
+    list->setItemDelegate(new KsLabelTableViewCell(list));
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto tap = [this](const QModelIndex &index) {
+        if (const KsLabelListModel::Label label = rows->labelAt(index.row()))
+            tapLabel(label->fileName());
+    };
     connect(list, &QTreeView::clicked, this, tap);
     connect(list, &QTreeView::activated, this, tap);
     emptyHint = new QLabel(this);
@@ -68,6 +81,8 @@ void KsSelectLabelViewController::viewDidLoad()
     emptyHint->setAlignment(Qt::AlignCenter);
     emptyHint->setWordWrap(true);
     emptyHint->setProperty("qxRole", u"secondary"_s);
+    // Shown once the first list is built, so that a list still being built never says it is empty.
+    emptyHint->hide();
     contentLayout()->addWidget(emptyHint, 1);
     enableSearchViewController(
         list, text(u"搜索标签"_s), text(u"取消"_s), {}, KsBaseHelper::myHightColor(), Qt::white, 0, false);
@@ -103,34 +118,51 @@ void KsSelectLabelViewController::searchResultsCancelled()
     loadData();
 }
 
+const QList<std::shared_ptr<KsLabel>> &KsSelectLabelViewController::shownLabels() const
+{
+    static const QList<std::shared_ptr<KsLabel>> none;
+    return rows ? rows->labels() : none;
+}
+
 void KsSelectLabelViewController::loadData()
 {
-    const QString searchText = searchKeyWord();
-    labels.clear();
-    for (const KsLabelHelper::Label &label : KsLabelHelper::cloudLabels()) {
-        if (matches(*label, searchText))
-            labels.append(label);
-    }
-    showRows();
+    QList<KsLabelHelper::Label> all = KsLabelHelper::cloudLabels();
+    QList<SearchFacts> facts;
+    facts.reserve(all.size());
+    for (const KsLabelHelper::Label &label : all)
+        facts.append({ label->labelName(), label->labelWidth(), label->labelHeight() });
+    const quint64 build = ++generation;
+    Qx::runInBackground(
+        this,
+        [searchText = searchKeyWord(), facts = std::move(facts)] {
+            const QStringList words = searchText.split(u' ');
+            QList<qsizetype> found;
+            for (qsizetype at = 0; at < facts.size(); ++at) {
+                if (searchText.isEmpty()
+                    || Ks::labelMatchesSearch(words, facts[at].name, facts[at].width, facts[at].height))
+                    found.append(at);
+            }
+            return found;
+        },
+        [this, build, all = std::move(all)](const QList<qsizetype> &found) {
+            if (build != generation || !rows)
+                return;
+            QList<KsLabelHelper::Label> labels;
+            labels.reserve(found.size());
+            for (qsizetype at : found)
+                labels.append(all[at]);
+            rows->setLabels(std::move(labels));
+            showRows();
+        });
 }
 
 void KsSelectLabelViewController::showRows()
 {
     if (!rows)
         return;
-    rows->clear();
-    for (const std::shared_ptr<KsLabel> &label : labels) {
-        const bool chosen = selectedTemplateIds.contains(label->fileName());
-        auto *item
-            = new QStandardItem(chosen ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage(),
-                Ks::labelRowText(label->labelName(), label->labelWidth(), label->labelHeight()));
-        item->setData(label->fileName(), templateIdRole);
-        item->setData(chosen, Qt::AccessibleDescriptionRole);
-        item->setSizeHint(QSize(0, rowHeight));
-        rows->appendRow(item);
-    }
+    rows->setMarkedFileNames(selectedTemplateIds);
     // An empty list says why: nothing matches the search, or the account has no templates yet.
-    const bool empty = labels.isEmpty();
+    const bool empty = rows->rowCount() == 0;
     const QString hint = text(searchKeyWord().isEmpty() ? u"云目录中还没有标签模板，请先在标签详情中上传标签。"_s
                                                         : u"没有找到符合条件的标签"_s);
     emptyHint->setText(hint);

@@ -8,10 +8,11 @@
 #include <memory>
 
 class KsLabel;
+class KsLabelListModel;
 class QLabel;
-class QStandardItemModel;
 
-// The template picker: the account's cloud labels, searchable, each with a mark when chosen, optionally
+// The template picker: the account's cloud labels as label rows, searchable (the filter runs on a worker
+// and the newest search's list replaces the shown one whole), each with a mark when chosen, optionally
 // with a maximum (a maximum of 1 makes a tap replace the choice). "确定" hands the chosen template ids to the
 // opener's block once and closes; the back button changes nothing. The opener makes and pushes it; the
 // stack owns it.
@@ -30,6 +31,8 @@ public:
     void setSelectedTemplateIds(const QStringList &ids) { selectedTemplateIds = ids; }
     void didSelectedTemplateIdsHandler(SelectedHandler handler) { didSelected = std::move(handler); }
     const QStringList &selectedIds() const { return selectedTemplateIds; }
+    // The labels listed now.
+    const QList<std::shared_ptr<KsLabel>> &shownLabels() const;
 
     // Whether a label is found by the search text: each word (split at single spaces) is in its name, in
     // any case, or is its width or height in whole millimetres.
@@ -50,8 +53,9 @@ private:
 
     qint32 maxSelectCount = 0;
     QStringList selectedTemplateIds;
-    QList<std::shared_ptr<KsLabel>> labels;
     SelectedHandler didSelected;
-    QStandardItemModel *rows = nullptr;
+    KsLabelListModel *rows = nullptr;
+    // Counts the list builds, so that a build overtaken by a newer one is dropped.
+    quint64 generation = 0;
     QLabel *emptyHint = nullptr;
 };

@@ -59,6 +59,11 @@ QString KsUserTableViewCell::managerText(const KsUser &user)
     return note + text(isDefault ? u"默认访问用户"_s : u"允许公开访问"_s);
 }
 
+KsUserTableViewCell::Row KsUserTableViewCell::rowOf(const KsUser &user)
+{
+    return { .name = user.username(), .phone = phoneText(user), .note = managerText(user) };
+}
+
 void KsUserTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem background = option;
@@ -68,13 +73,21 @@ void KsUserTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    paintRow(painter, option,
+        { .name = index.data().toString(),
+            .phone = index.data(KsUserListModel::PhoneRole).toString(),
+            .note = index.data(KsUserListModel::ManagerRole).toString(),
+            .picking = index.data(KsUserListModel::PickingRole).toBool(),
+            .picked = index.data(KsUserListModel::PickedRole).toBool() });
+}
 
+void KsUserTableViewCell::paintRow(QPainter *painter, const QStyleOptionViewItem &option, const Row &row)
+{
     painter->save();
     QRect area = option.rect.adjusted(margin, 0, -margin, 0);
     const int middle = option.rect.center().y();
-    if (index.data(KsUserListModel::PickingRole).toBool()) {
-        const bool picked = index.data(KsUserListModel::PickedRole).toBool();
-        const QIcon mark = picked ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage();
+    if (row.picking) {
+        const QIcon mark = row.picked ? QxBaseTableViewCell::selectImage() : QxBaseTableViewCell::unselectImage();
         mark.paint(painter, QRect(area.left(), middle - markSize / 2, markSize, markSize));
         area.setLeft(area.left() + markSize + margin);
     } else {
@@ -83,18 +96,17 @@ void KsUserTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &o
         area.setRight(area.right() - chevronSize - margin / 2);
     }
 
-    const QString note = index.data(KsUserListModel::ManagerRole).toString();
     QFont small = option.font;
     small.setPointSizeF(option.font.pointSizeF() * 0.85);
     QRect left = area;
-    if (!note.isEmpty()) {
+    if (!row.note.isEmpty()) {
         const QRect right(
             area.right() - int(area.width() * noteShare), area.top(), int(area.width() * noteShare), area.height());
         painter->setFont(small);
         painter->setPen(KsBaseHelper::myBaseColor());
         const QFontMetrics metrics(small);
         QStringList lines;
-        for (const QString &line : note.split(u'\n'))
+        for (const QString &line : row.note.split(u'\n'))
             lines.append(metrics.elidedText(line, Qt::ElideRight, right.width()));
         painter->drawText(right, Qt::AlignRight | Qt::AlignVCenter, lines.join(u'\n'));
         left.setRight(right.left() - margin);
@@ -106,13 +118,12 @@ void KsUserTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &o
     bold.setBold(true);
     painter->setFont(bold);
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(bold).elidedText(index.data().toString(), Qt::ElideRight, top.width()));
+    painter->drawText(
+        top, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(bold).elidedText(row.name, Qt::ElideRight, top.width()));
     painter->setFont(small);
     painter->setPen(QxTheme::secondaryTextColor(option.palette));
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(small).elidedText(
-            index.data(KsUserListModel::PhoneRole).toString(), Qt::ElideRight, bottom.width()));
+        QFontMetrics(small).elidedText(row.phone, Qt::ElideRight, bottom.width()));
     painter->restore();
 }
 

@@ -52,11 +52,6 @@ bool labelMatchesSearch(const QStringList &words, const QString &labelName, doub
     return true;
 }
 
-QString accountButtonTitle(const QString &name)
-{
-    return name.size() >= 7 ? name.left(6) + u'.' : name;
-}
-
 int labelCellHeight(int screenHeight)
 {
     const double h = screenHeight - 128;

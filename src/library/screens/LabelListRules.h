@@ -25,9 +25,6 @@ QString signedRowText(const QString &rowText, LabelFolder folder);
 // to a whole number.
 bool labelMatchesSearch(const QStringList &words, const QString &labelName, double width, double height);
 
-// The account button's title: 7 characters or more are cut to the first 6 and ".".
-QString accountButtonTitle(const QString &name);
-
 // The row height for a window content of that height.
 int labelCellHeight(int screenHeight);
 

@@ -195,6 +195,14 @@ void QxPrinterHelper::setPrinterName(const QString &name)
     QxBasePrinterHelper::setPrinterName(name);
 }
 
+void QxPrinterHelper::beginConfigureWithPassword(const QString &password, std::function<void(bool)> completion)
+{
+    wifiPrinterHelper().beginConfigureWithPassword(password, [completion = std::move(completion)](bool success) {
+        if (completion)
+            completion(success);
+    });
+}
+
 void QxPrinterHelper::startScanBLEPrinters()
 {
     blePrinterHelper().startScanPrinters();

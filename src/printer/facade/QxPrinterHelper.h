@@ -66,6 +66,9 @@ public:
     static void setPrinterUUID(const QString &UUID);
     static void setPrinterName(const QString &name);
 
+    // The Wi-Fi helper's provisioning; the completion, when there is one, gets its one answer.
+    static void beginConfigureWithPassword(const QString &password, std::function<void(bool success)> completion);
+
     static void startScanBLEPrinters();
     static void startScanWiFiPrinters();
     static void stopScanBLEPrinters();

@@ -217,6 +217,26 @@ QString QxNetworkFacts::currentWifiName()
     return cache.network.name.isEmpty() ? QString() : cache.network.name;
 }
 
+QList<QHostAddress> QxNetworkFacts::broadcastAddresses()
+{
+    if (isLoopbackOnly())
+        return { QHostAddress::LocalHost };
+    QList<QHostAddress> targets { QHostAddress::Broadcast };
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::CanBroadcast)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            const QHostAddress broadcast = entry.broadcast();
+            if (broadcast.protocol() == QAbstractSocket::IPv4Protocol && !targets.contains(broadcast))
+                targets.append(broadcast);
+        }
+    }
+    return targets;
+}
+
 void QxNetworkFacts::refreshWifiNetwork()
 {
     if (isLoopbackOnly()) {

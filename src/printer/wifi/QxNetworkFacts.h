@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 
@@ -46,6 +47,10 @@ public:
     static QString currentWifiIP();
     static QString currentWifiMac();
     static QString currentWifiName();
+
+    // Where a broadcast goes: everywhere on the network, and each interface's own broadcast address, as the
+    // first alone is refused without a default route; only 127.0.0.1 with [network] loopbackOnly.
+    static QList<QHostAddress> broadcastAddresses();
 
     static void refreshWifiNetwork();
     // Stands in for NetworkManager's answer, for tests; refreshWifiNetwork() asks again.

@@ -10,7 +10,6 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkDatagram>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QThread>
@@ -33,28 +32,6 @@ const QHostAddress hotspotAddress(u"172.20.10.1"_s);
 bool isLoopbackOnly()
 {
     return QxSettings::flag(QxSettings::Key::NetworkLoopbackOnly);
-}
-
-// Where a broadcast goes: everywhere on the network, and each interface's own broadcast address, as the
-// first alone is refused without a default route.
-QList<QHostAddress> broadcastTargets()
-{
-    if (isLoopbackOnly())
-        return { QHostAddress::LocalHost };
-    QList<QHostAddress> targets { QHostAddress::Broadcast };
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::CanBroadcast)
-            || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
-            const QHostAddress broadcast = entry.broadcast();
-            if (broadcast.protocol() == QAbstractSocket::IPv4Protocol && !targets.contains(broadcast))
-                targets.append(broadcast);
-        }
-    }
-    return targets;
 }
 
 template<typename Function> void later(Function function)
@@ -393,7 +370,7 @@ void QxSocket::startUDPBroadcastWithData(const QByteArray &data, quint16 port)
         return;
     }
     bool sent = false;
-    const QList<QHostAddress> targets = broadcastTargets();
+    const QList<QHostAddress> targets = QxNetworkFacts::broadcastAddresses();
     for (const QHostAddress &target : targets) {
         if (socket->writeDatagram(data, target, port) == data.size())
             sent = true;

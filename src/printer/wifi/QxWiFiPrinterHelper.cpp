@@ -9,6 +9,7 @@
 #include "printer/protocol/DataPackage.h"
 #include "printer/protocol/QxPrinterMessage.h"
 #include "printer/wifi/PcPrinterRequest.h"
+#include "printer/wifi/QxEspTouch.h"
 #include "printer/wifi/QxHttpResponseReader.h"
 #include "printer/wifi/QxSocket.h"
 #include "printer/wifi/WiFiDiscovery.h"
@@ -17,6 +18,8 @@
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,9 @@ constexpr int discoveryMsecs = 3000;
 constexpr int keepAliveMsecs = 30000;
 constexpr quint8 nameCommand = 0x79;
 constexpr quint8 freeBufferCommand = 0x77;
+constexpr int configEspTimeoutMsecs = 40000;
+
+const QxPrinterMessage configuringMessage { u"配置中……", u"組態中……", u"In configuration......" };
 
 const QxPrinterMessage noNetworkMessage { u"当前没有网络，无法查找Wi-Fi打印机", u"當前沒有網路，無法查找Wi-Fi印表機",
     u"There is no network to look for Wi-Fi printers on" };
@@ -52,6 +58,10 @@ struct QxWiFiPrinterHelper::Private
     QxTimer discoveryTimer;
     QxTimer keepAliveTimer;
     QxHttpResponseReader responses;
+    std::function<void(bool)> espCompletion;
+    QxTimer espTimer;
+    // Counts the provisioning attempts, so that the answer of a replaced one is not taken for the current's.
+    int espAttempt = 0;
 };
 
 QxWiFiPrinterHelper::QxWiFiPrinterHelper(QObject *parent)
@@ -67,6 +77,9 @@ QxWiFiPrinterHelper::QxWiFiPrinterHelper(const Ports &ports, QObject *parent)
     d->discoveryTimer.setInterval(discoveryMsecs);
     connect(&d->discoveryTimer, &QxTimer::timeout, this, &QxWiFiPrinterHelper::scanPrinters);
     d->keepAliveTimer.setSingleShot(true);
+    d->espTimer.setSingleShot(true);
+    d->espTimer.setInterval(configEspTimeoutMsecs);
+    connect(&d->espTimer, &QxTimer::timeout, this, &QxWiFiPrinterHelper::configEspTimeout);
     connect(&d->keepAliveTimer, &QxTimer::timeout, this, &QxWiFiPrinterHelper::keepConnecting);
     QxNotificationCenter::defaultCenter().observe(
         kChangedNetworkNotification, this, [this](const QVariant &) { handleChangedNetworkNotification(); });
@@ -87,6 +100,8 @@ QxWiFiPrinterHelper::QxWiFiPrinterHelper(const Ports &ports, QObject *parent)
 // The link goes with its helper, so that a new helper finds the transport free.
 QxWiFiPrinterHelper::~QxWiFiPrinterHelper()
 {
+    // After this no provisioning answer reaches the helper.
+    QxEspTouch::stop();
     QxSocket::disconnectSocket();
 }
 
@@ -339,6 +354,50 @@ bool QxWiFiPrinterHelper::autoConnect() const
 void QxWiFiPrinterHelper::setAutoConnect(bool autoConnect)
 {
     d->autoConnect = autoConnect;
+}
+
+void QxWiFiPrinterHelper::beginConfigureWithPassword(const QString &password, std::function<void(bool)> completion)
+{
+    d->espCompletion = std::move(completion);
+    d->autoConnect = false;
+    QxProgress::showState(configuringMessage.text());
+    startConfigEspTimeout();
+    const int attempt = ++d->espAttempt;
+    // Called on the task's thread, never after the destructor has stopped the provisioning.
+    QxEspTouch::beginConfigureWithPassword(password, [this, attempt](bool success) {
+        if (success)
+            QMetaObject::invokeMethod(
+                this, [this, attempt] { didConfigureEsp(attempt); }, Qt::QueuedConnection);
+    });
+}
+
+// A failed answer decides nothing: a later answer or the time-out does.
+void QxWiFiPrinterHelper::didConfigureEsp(int attempt)
+{
+    if (attempt != d->espAttempt || !d->espCompletion)
+        return;
+    qCInfo(lcWiFi).noquote() << u"配置成功"_s;
+    stopConfigEspTimeout();
+    d->autoConnect = true;
+    std::exchange(d->espCompletion, nullptr)(true);
+}
+
+void QxWiFiPrinterHelper::startConfigEspTimeout()
+{
+    d->espTimer.start();
+}
+
+void QxWiFiPrinterHelper::configEspTimeout()
+{
+    qCWarning(lcWiFi).noquote() << u"打印机 Esp 配置超时"_s;
+    d->autoConnect = true;
+    if (d->espCompletion)
+        std::exchange(d->espCompletion, nullptr)(false);
+}
+
+void QxWiFiPrinterHelper::stopConfigEspTimeout()
+{
+    d->espTimer.stop();
 }
 
 void QxWiFiPrinterHelper::connectPrinterTimeout()

@@ -64,6 +64,15 @@ public:
     bool autoConnect() const;
     void setAutoConnect(bool autoConnect);
 
+    // Gives a printer that is not yet on a network this network's credentials: shows the HUD, keeps the helper
+    // from connecting by itself meanwhile, and calls the completion once, with true at the printer's first
+    // answer or false after 40 s. A new attempt replaces the completion of the running one, which is then
+    // never called. The HUD stays for the caller to replace.
+    void beginConfigureWithPassword(const QString &password, std::function<void(bool success)> completion);
+    void startConfigEspTimeout();
+    void configEspTimeout();
+    void stopConfigEspTimeout();
+
     void connectPrinterTimeout() override;
     void connectPrinterSuccess() override;
     void connectPrinterFailed() override;
@@ -81,6 +90,7 @@ private:
     void didConnectLink(const QString &host, quint16 port, const QString &name);
     void didReadSocketData(const QByteArray &data);
     void didReadPCPrinterResponses(const QByteArray &data);
+    void didConfigureEsp(int attempt);
 
     struct Private;
     std::unique_ptr<Private> d;

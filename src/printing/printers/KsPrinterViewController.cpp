@@ -10,6 +10,7 @@
 #include "printing/printers/KsBLEPrinterViewController.h"
 #include "printing/printers/KsWiFiPrinterViewController.h"
 #include "services/KsConfigHelper.h"
+#include "services/KsPrinterHelper.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -249,8 +250,11 @@ void KsPrinterViewController::confirmPassword(const QString &password)
         return;
     }
     KsConfigHelper::setLastKeyinWiFiPassword(password);
-    // Sending the network's name and this password to the printer is the provisioning's own work, which
-    // ends with "配置成功" or "配置超时".
+    // The screen may be gone by the time the printer answers; the toast is shown all the same.
+    const QString succeeded = text(u"配置成功"_s);
+    const QString timedOut = text(u"配置超时"_s);
+    KsPrinterHelper::beginConfigureWithPassword(password,
+        [succeeded, timedOut](bool success) { QxProgress::showMarkWithDismiss(success ? succeeded : timedOut); });
 }
 
 bool KsPrinterViewController::isAcceptableWiFiPassword(const QString &password)

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 #include "base/ui/QxNavigationItem.h"
 #include "library/screens/KsAccountViewController.h"
+#include "library/screens/KsUserRowView.h"
 #include "library/services/KsUserHelper.h"
 
 #include <QAction>
@@ -84,10 +85,17 @@ protected:
     // Clicks the row of the picker's list that shows the text.
     void tapTemplate(const QString &text)
     {
-        auto *list = driver.find<QTreeView>(u"selectLabelList"_s);
-        ASSERT_NE(list, nullptr);
-        const QModelIndexList found
-            = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith);
+        QTreeView *list = nullptr;
+        QModelIndexList found;
+        // The list is built on a worker.
+        waitFor([&] {
+            driver.settle();
+            list = driver.find<QTreeView>(u"selectLabelList"_s);
+            found = list
+                ? list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith)
+                : QModelIndexList();
+            return !found.isEmpty();
+        });
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         driver.clickAt(list->viewport()->mapTo(&driver.window(), list->visualRect(found[0]).center()));
         driver.settle();
@@ -125,6 +133,13 @@ TEST_F(AccountScreen, EachAccountKindSeesItsOwnRows)
         EXPECT_EQ(rows(), kind.rows);
         EXPECT_EQ(driver.title(), kind.loginType >= 5 ? u"Acme"_s : u"我的云目录"_s);
         EXPECT_EQ(driver.find(u"accountUserNameButton"_s) != nullptr, kind.loginType == 6);
+        if (kind.loginType >= 5) {
+            // The open users are user rows: ada has no phone and a manage password.
+            const auto *ada = driver.find<KsUserRowView>(u"accountUserRow0"_s);
+            ASSERT_NE(ada, nullptr);
+            EXPECT_EQ(ada->row().phone, u"未填写用户电话"_s);
+            EXPECT_EQ(ada->row().note, u"拥有管理密码"_s);
+        }
         driver.back();
         driver.settle();
     }

@@ -3,12 +3,17 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "library/screens/KsLabelDetailViewController.h"
+#include "library/screens/KsLabelListModel.h"
 #include "library/screens/KsPrinterModelViewController.h"
 #include "library/screens/KsSelectLabelViewController.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
 
@@ -202,9 +207,54 @@ TEST_F(LabelDetail, AnEmptyTemplatePickerSaysHowToFillIt)
 {
     root->pushViewController(new KsSelectLabelViewController);
     driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
     const auto *hint = driver.find<QLabel>(u"selectLabelEmptyHint"_s);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->text(), u"云目录中还没有标签模板，请先在标签详情中上传标签。"_s);
+}
+
+// The picker's rows are label rows with a chosen mark. Its search filters on a worker: while the workers
+// are busy the shown list stays as it was, and of two searches only the newer one's list is shown.
+TEST_F(LabelDetail, ThePickerFiltersOffTheGuiThreadAndShowsOnlyTheNewestSearch)
+{
+    signInCompany();
+    ASSERT_TRUE(syncCloudLabels());
+    auto *picker = new KsSelectLabelViewController;
+    picker->setSelectedTemplateIds({ u"T2"_s });
+    root->pushViewController(picker);
+    ASSERT_TRUE(waitFor([&] {
+        driver.settle();
+        return picker->shownLabels().size() == 2;
+    }));
+    auto *list = driver.find<QTreeView>(u"selectLabelList"_s);
+    ASSERT_NE(list, nullptr);
+    QStringList marked;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data(KsLabelListModel::MarkRole).toBool())
+            marked.append(index.data().toString());
+    }
+    EXPECT_EQ(marked, QStringList { u"T2  (50 x 30)"_s });
+
+    // Every worker waits until the test lets it go.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore gate;
+    const int workers = pool->maxThreadCount();
+    for (int at = 0; at < workers; ++at)
+        pool->start([&gate] { gate.acquire(); });
+    auto *field = picker->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    field->setText(u"T1"_s);
+    driver.settle();
+    field->setText(u"T2"_s);
+    driver.settle();
+    EXPECT_EQ(picker->shownLabels().size(), 2);
+    gate.release(workers);
+    pool->waitForDone();
+    driver.settle();
+    ASSERT_EQ(picker->shownLabels().size(), 1);
+    EXPECT_EQ(picker->shownLabels().first()->fileName(), u"T2"_s);
 }
 
 TEST(TemplatePickerSearch, EveryWordIsInTheNameInAnyCaseOrIsAWholeSide)

@@ -57,14 +57,6 @@ TEST(LabelListRules, RowTextTrimsTheNameAndWritesSizesShort)
     QxLanguage::setLanguage(QString());
 }
 
-TEST(LabelListRules, AccountTitleCutsSevenCharactersOrMore)
-{
-    EXPECT_EQ(accountButtonTitle(u"abcdef"_s), u"abcdef"_s);
-    EXPECT_EQ(accountButtonTitle(u"abcdefg"_s), u"abcdef."_s);
-    EXPECT_EQ(accountButtonTitle(u"测试公司有限公司"_s), u"测试公司有限."_s);
-    EXPECT_EQ(accountButtonTitle(QString()), QString());
-}
-
 TEST(LabelListRules, RowButtonsByModeFolderNetworkAndLogin)
 {
     struct Case

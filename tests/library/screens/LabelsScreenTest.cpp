@@ -13,6 +13,7 @@
 #include "library/screens/KsLabelViewController.h"
 #include "library/screens/KsSearchLabelViewController.h"
 #include "library/services/KsLabelHelper.h"
+#include "library/services/KsLoginHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsConfigHelper.h"
 #include "services/KsUser.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -59,6 +61,19 @@ QStringList rowTexts(const KsLabelListView *list)
     for (int row = 0; row < list->model()->rowCount(); ++row)
         texts.append(list->model()->index(row, 0).data().toString());
     return texts;
+}
+
+// Whether a column of the picture holds a pixel far from the background colour: drawn text.
+bool hasInk(const QImage &image, int x, int top, int bottom, QColor background)
+{
+    for (int y = top; y <= bottom; ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                + std::abs(pixel.blue() - background.blue())
+            > 120)
+            return true;
+    }
+    return false;
 }
 
 QStringList actionNames(const QList<QAction *> &actions)
@@ -316,6 +331,115 @@ TEST_F(LabelsScreen, TheCompanysUserListSwitchesTheSignedInUser)
     cloud->selectUserRow(3);
     settleUntil([&] { return KsConfigHelper::userId() == caraId; });
     EXPECT_EQ(KsConfigHelper::username(), u"cara"_s);
+}
+
+// Return in a field of the form moves to the next empty one; once the form is filled it signs in, from the
+// company field as well when the server has asked for one.
+TEST_F(LabelsScreen, ReturnInTheSignInFormGoesToTheNextEmptyFieldThenSignsIn)
+{
+    open(Ks::LabelListMode::Library);
+    driver.click(u"buttonCloud"_s);
+    settleUntil([&] { return driver.find(u"buttonLogin"_s) != nullptr; });
+    driver.find<QLineEdit>(u"textFieldUsername"_s)->clear();
+    driver.type(u"textFieldUsername"_s, u"ben"_s);
+    driver.press(Qt::Key_Return);
+    driver.settle();
+    EXPECT_TRUE(driver.find<QLineEdit>(u"textFieldPassword"_s)->hasFocus());
+    EXPECT_THAT(requestsTo(u"POST"_s, u"login"_s), IsEmpty());
+
+    driver.type(u"textFieldPassword"_s, u"ben-pw"_s);
+    driver.press(Qt::Key_Return);
+    settleUntil([&] { return driver.find(u"textFieldFactoryName"_s) != nullptr; });
+    EXPECT_EQ(requestsTo(u"POST"_s, u"login"_s).size(), 1);
+    driver.type(u"textFieldFactoryName"_s, u"Acme"_s);
+    driver.press(Qt::Key_Return);
+    settleUntil([&] { return KsLoginHelper::hasLogined(); });
+    EXPECT_EQ(KsConfigHelper::username(), u"ben"_s);
+}
+
+// Switching to the cloud tab slides the underline, and showing or hiding the user list slides the list,
+// each over 0.3 s; the users' names stand clear of the list's left edge.
+TEST_F(LabelsScreen, TheTabUnderlineAndTheUserListSlideAndTheNamesStandClearOfTheEdge)
+{
+    signInCompany();
+    KsConfigHelper::setIsShowLabelGroups(false);
+    open(Ks::LabelListMode::Library);
+    QWidget *underline = driver.find(u"viewSign"_s);
+    ASSERT_NE(underline, nullptr);
+    EXPECT_EQ(underline->x(), 0);
+    const int cloudX = underline->parentWidget()->width() / 2;
+    driver.click(u"buttonCloud"_s);
+    driver.advance(150);
+    EXPECT_GT(underline->x(), 0);
+    EXPECT_LT(underline->x(), cloudX);
+    driver.advance(160);
+    EXPECT_EQ(underline->x(), cloudX);
+
+    auto *cloud = qobject_cast<KsLabelViewController *>(driver.screen())->labelCloudViewController();
+    settleUntil([&] { return cloud->group().size() == 3 && driver.find(u"buttonRight"_s); });
+    driver.click(u"buttonRight"_s);
+    QWidget *group = cloud->findChild<QWidget *>(u"viewGroup"_s);
+    driver.advance(150);
+    EXPECT_GT(group->width(), 0);
+    EXPECT_LT(group->width(), 155);
+    driver.advance(160);
+    EXPECT_EQ(group->width(), 155);
+
+    auto *users = driver.find<QListWidget>(u"tableViewGroup"_s);
+    ASSERT_NE(users, nullptr);
+    ASSERT_EQ(users->count(), 3);
+    // Row 1 (ada) is not the signed-in row: its background is the list's own.
+    const QRect row = users->visualItemRect(users->item(1));
+    const QImage picture = users->viewport()->grab().toImage();
+    const QColor background = picture.pixelColor(row.right() - 1, row.top() + 1);
+    for (int x = row.left(); x < row.left() + 8; ++x)
+        EXPECT_FALSE(hasInk(picture, x, row.top(), row.bottom(), background)) << x;
+    bool drawn = false;
+    for (int x = row.left() + 8; x < row.right() && !drawn; ++x)
+        drawn = hasInk(picture, x, row.top(), row.bottom(), background);
+    EXPECT_TRUE(drawn);
+
+    driver.click(u"buttonLeft"_s);
+    driver.advance(150);
+    EXPECT_TRUE(group->isVisible());
+    driver.advance(160);
+    EXPECT_FALSE(group->isVisible());
+    EXPECT_FALSE(cloud->isShowGroup());
+}
+
+// The account button shows the whole name while the window has room, and elides it only in a narrow
+// window, the whole name still its tool tip and accessible name. It comes back after a new sign-in.
+TEST_F(LabelsScreen, TheAccountButtonElidesTheNameOnlyInANarrowWindow)
+{
+    signInBen();
+    const QString name = u"Acme Precision Labelling Works"_s;
+    KsConfigHelper::setUsername(name);
+    KsLabelViewController::setAccountScreenMaker([] { return new KsBaseViewController; });
+    open(Ks::LabelListMode::Library);
+    auto *account = driver.find<QPushButton>(u"buttonAccount"_s);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->text(), name);
+    EXPECT_EQ(account->accessibleName(), name);
+
+    driver.window().resize(400, 640);
+    driver.settle();
+    EXPECT_NE(account->text(), name);
+    EXPECT_TRUE(account->text().endsWith(u"…"_s)) << account->text().toStdString();
+    EXPECT_TRUE(name.startsWith(account->text().chopped(1)));
+    EXPECT_EQ(account->toolTip(), name);
+    EXPECT_EQ(account->accessibleName(), name);
+
+    driver.window().resize(820, 720);
+    driver.settle();
+    EXPECT_EQ(driver.find<QPushButton>(u"buttonAccount"_s)->text(), name);
+
+    // Signing out drops the button from the bar, and signing in again brings it back.
+    bool out = false;
+    KsLoginHelper::logout([&out] { out = true; });
+    settleUntil([&] { return out && !driver.find(u"buttonAccount"_s); });
+    signInBen();
+    settleUntil([&] { return driver.find(u"buttonAccount"_s) != nullptr; });
+    KsLabelViewController::setAccountScreenMaker({});
 }
 
 // The refresh button syncs the catalogue, says so, and closes half a second after.

@@ -47,7 +47,7 @@ protected:
     }
 
     // Each section's row titles (a button row's button title); the rows of a screen's own hooks show the
-    // text of their title label.
+    // text of their title label, or name it when they draw it themselves.
     static QList<QStringList> rowTitles(QxGroupedListView *list)
     {
         QList<QStringList> sections;
@@ -57,8 +57,9 @@ protected:
                 if (auto *cell = qobject_cast<KsFunctionTableViewCell *>(row); cell && cell->function()) {
                     const auto function = cell->function();
                     titles.append(function->title.isEmpty() ? function->button1 : function->title);
-                } else if (auto *plain = qobject_cast<QxBaseTableViewCell *>(row); plain && plain->textLabel()) {
-                    titles.append(plain->textLabel()->text());
+                } else if (auto *plain = qobject_cast<QxBaseTableViewCell *>(row)) {
+                    // A row that draws its own content says what it shows in its accessible name.
+                    titles.append(plain->textLabel() ? plain->textLabel()->text() : plain->accessibleName());
                 }
             }
             sections.append(titles);
