@@ -697,3 +697,22 @@ TEST_F(EditorScreen, RenamingChecksTheNameAndIsOneStep)
 }
 
 } // namespace
+
+// The tool bar follows the selection in a later turn. A click that comes in between still reaches the entry
+// under the pointer: the entries that stay keep their buttons, which stay shown.
+TEST_F(EditorScreen, AClickJustAfterTheSelectionChangesReachesTheToolBar)
+{
+    give();
+    driver.click(u"insert_Rectangle"_s);
+    driver.settle();
+    ASSERT_EQ(created(), 1);
+    QWidget *undo = driver.find(u"tool_undo"_s);
+    ASSERT_TRUE(undo);
+    const QPoint point = undo->mapTo(&driver.window(), undo->rect().center());
+
+    label().deselectAllChildrenAndRedraw();
+    driver.clickAt(point);
+    driver.settle();
+    EXPECT_EQ(created(), 0) << "the undo entry took the click";
+    EXPECT_TRUE(driver.find(u"tool_label_p"_s)) << "and the bar shows the label's entries";
+}

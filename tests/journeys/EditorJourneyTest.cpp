@@ -1,17 +1,12 @@
-#include "AppJourney.h"
+#include "EditorPanelJourney.h"
 #include "KsSimPage.h"
-#include "base/foundation/QxLanguage.h"
-#include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxCamera.h"
-#include "base/ui/QxElidedLabel.h"
-#include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsTable.h"
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "document/view/KsLabelView.h"
-#include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "printer/support/ZbarReader.h"
@@ -20,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
@@ -36,11 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString tr(const QString &key)
-{
-    return QxLanguage::stringForKey(key, u"KsCommon"_s);
-}
 
 // Every stored property of an element, by name: what a save must bring back. The file keeps numbers to
 // the thousandth.
@@ -69,25 +58,10 @@ QVariantMap propertiesOf(const QObject &element)
     return values;
 }
 
-// The dots of a printed page, one byte a dot, as zbar reads them.
-QImage dotsOf(const KsSimPage &page)
-{
-    QImage dots(page.image.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < dots.height(); ++y)
-        for (int x = 0; x < dots.width(); ++x)
-            dots.setPixel(x, y, page.image.pixelIndex(x, y) == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    return dots;
-}
-
 // The editor as the app opens it, driven with the mouse on its canvas and through its panel.
-class EditorJourney : public AppJourney
+class EditorJourney : public EditorPanelJourney
 {
 protected:
-    KsEditLabelViewController *editor() const
-    {
-        return qobject_cast<KsEditLabelViewController *>(window().visibleViewController());
-    }
-    KsLabel &label() const { return *editor()->editLabel(); }
     KsRectObject *selected() const { return label().selectedChildren().value(0); }
     KsLabelView *canvas() const { return editor()->labelEditor()->labelView(); }
 
@@ -134,83 +108,14 @@ protected:
         settle();
     }
 
-    // The panel row's name ("row<section>_<row>") whose title is the key's text.
-    QString rowTitled(const QString &key) const
-    {
-        KsEditLabelPropertyViewController *panel = editor()->propertyViewController();
-        QxGroupedListView *list = panel->groupedView();
-        for (int s = 0; s < list->sectionCount(); ++s) {
-            for (int r = 0; QxBaseTableViewCell *cell = panel->cellAt(s, r); ++r) {
-                auto *title = cell->findChild<QxElidedLabel *>(cell->objectName() + u"_labelTitle"_s);
-                if (title && title->text() == tr(key))
-                    return cell->objectName();
-            }
-        }
-        ADD_FAILURE() << "no panel row " << key.toStdString();
-        return {};
-    }
-    // Opens the property panel of the selection and waits until it has slid in.
-    void openPanel()
-    {
-        click(u"tool_object_p"_s);
-        ASSERT_TRUE(editor()->isShowEditPropertyTableView());
-        QWidget *panel = editor()->propertyViewController();
-        QPoint last(-1, -1);
-        int still = 0;
-        ASSERT_TRUE(waitFor([&] {
-            const QPoint now = panel->mapTo(&window(), QPoint());
-            still = now == last ? still + 1 : 0;
-            last = now;
-            QTest::qWait(10);
-            return still >= 5;
-        }));
-    }
-    void closePanel()
-    {
-        click(u"propertyClose"_s);
-        EXPECT_FALSE(editor()->isShowEditPropertyTableView());
-        ASSERT_TRUE(waitFor([this] { return !editor()->propertyViewController()->isVisible(); }));
-    }
-    // The name of that row of the section whose title is the key's text.
-    QString sectionRow(const QString &key, int row) const
-    {
-        KsEditLabelPropertyViewController *panel = editor()->propertyViewController();
-        QxGroupedListView *list = panel->groupedView();
-        for (int s = 0; s < list->sectionCount(); ++s) {
-            auto *title = qobject_cast<QLabel *>(list->header(s));
-            if (title && title->text() == tr(key) && panel->cellAt(s, row))
-                return panel->cellAt(s, row)->objectName();
-        }
-        ADD_FAILURE() << "no panel section " << key.toStdString();
-        return {};
-    }
-    // Clicks a control of the row, scrolled into view first as a person would.
-    void clickRow(const QString &key, const QString &control)
-    {
-        const QString row = rowTitled(key);
-        if (QWidget *cell = find(row))
-            editor()->propertyViewController()->groupedView()->ensureWidgetVisible(cell);
-        settle();
-        click(control.isEmpty() ? row : row + u'_' + control);
-    }
-
-    // Types into the focused field key by key.
-    void typeKeys(const QString &text)
-    {
-        QWidget *field = QApplication::focusWidget();
-        ASSERT_TRUE(field) << "no field has the focus";
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        settle();
-    }
-    void typeIntoAlert(const QString &text)
+    void typeIntoAlert(const QString &typed)
     {
         click(u"alertField0"_s);
         auto *field = find<QLineEdit>(u"alertField0"_s);
         ASSERT_TRUE(field);
         field->clear();
-        QTest::keyClicks(field, text);
-        pressAlertButton(tr(u"确定"_s));
+        QTest::keyClicks(field, typed);
+        pressAlertButton(text(u"确定"_s));
         settle();
     }
 

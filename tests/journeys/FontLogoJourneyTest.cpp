@@ -1,4 +1,4 @@
-#include "AppJourney.h"
+#include "EditorPanelJourney.h"
 #include "KsCloudSim.h"
 #include "KsCloudSimAssets.h"
 #include "KsSimPage.h"
@@ -7,13 +7,9 @@
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/QxLanguage.h"
-#include "base/ui/QxBaseTableViewCell.h"
-#include "base/ui/QxElidedLabel.h"
-#include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxMainWindow.h"
 #include "document/elements/KsText.h"
 #include "document/label/KsLabel.h"
-#include "editor/panel/KsEditLabelPropertyViewController.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "library/screens/KsFontTableViewCell.h"
 #include "library/screens/KsLogoViewController.h"
@@ -24,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -38,35 +35,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString text(const QString &key)
-{
-    return QxLanguage::stringForKey(key, u"KsCommon"_s);
-}
-
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The dots of a printed page: true where the head burnt one.
-QList<bool> dotsOf(const KsSimPage &page)
-{
-    QList<bool> dots;
-    for (int y = 0; y < page.image.height(); ++y)
-        for (int x = 0; x < page.image.width(); ++x)
-            dots.append(page.image.pixelIndex(x, y) == 1);
-    return dots;
-}
-
-// The share of burnt dots within a frame of the label, in millimetres.
-double inkWithin(const KsSimPage &page, const KsRect &frame)
+// The dots of a page within a frame of the label, in millimetres.
+QRect dotsWithin(const KsSimPage &page, const KsRect &frame)
 {
     const double dotsPerMm = 203 / 25.4;
-    const QRect area
-        = QRectF(frame.x * dotsPerMm, frame.y * dotsPerMm, frame.width * dotsPerMm, frame.height * dotsPerMm)
-              .toRect()
-              .intersected(page.image.rect());
+    return QRectF(frame.x * dotsPerMm, frame.y * dotsPerMm, frame.width * dotsPerMm, frame.height * dotsPerMm)
+        .toRect()
+        .intersected(page.image.rect());
+}
+
+// The share of burnt dots within a frame of the label.
+double inkWithin(const KsSimPage &page, const KsRect &frame)
+{
+    const QRect area = dotsWithin(page, frame);
     int burnt = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -88,7 +75,7 @@ void writeEmptyLabel()
 
 // The whole app against the printer simulator and the cloud simulator, both on the loopback, the cloud one
 // as the app's server.
-class FontLogoJourney : public AppJourney
+class FontLogoJourney : public EditorPanelJourney
 {
 protected:
     void SetUp() override
@@ -104,12 +91,6 @@ protected:
         writeEmptyLabel();
     }
 
-    KsEditLabelViewController *editor() const
-    {
-        return qobject_cast<KsEditLabelViewController *>(window().visibleViewController());
-    }
-    KsLabel &label() const { return *editor()->editLabel(); }
-
     void openEditor()
     {
         auto *main = qobject_cast<KsMainViewController *>(window().visibleViewController());
@@ -120,42 +101,6 @@ protected:
         settle();
         click(u"labelEditor"_s);
         ASSERT_TRUE(waitFor([this] { return editor() && editor()->editLabel(); })) << visibleScreenName().toStdString();
-    }
-
-    // Opens the property panel of the selection and waits until it has slid in and stands still.
-    void openPanel()
-    {
-        click(u"tool_object_p"_s);
-        ASSERT_TRUE(editor()->isShowEditPropertyTableView());
-        QWidget *panel = editor()->propertyViewController();
-        QPoint last(-1, -1);
-        int still = 0;
-        ASSERT_TRUE(waitFor([&] {
-            const QPoint now = panel->mapTo(&window(), QPoint());
-            still = now == last ? still + 1 : 0;
-            last = now;
-            QTest::qWait(10);
-            return still >= 5;
-        }));
-    }
-
-    // Clicks the panel row whose title is the key's text, scrolled into view first as a person would.
-    void clickRow(const QString &key)
-    {
-        KsEditLabelPropertyViewController *panel = editor()->propertyViewController();
-        QxGroupedListView *list = panel->groupedView();
-        for (int s = 0; s < list->sectionCount(); ++s) {
-            for (int r = 0; QxBaseTableViewCell *cell = panel->cellAt(s, r); ++r) {
-                auto *title = cell->findChild<QxElidedLabel *>(cell->objectName() + u"_labelTitle"_s);
-                if (title && title->text() == text(key)) {
-                    list->ensureWidgetVisible(cell);
-                    settle();
-                    click(cell->objectName());
-                    return;
-                }
-            }
-        }
-        ADD_FAILURE() << "no panel row " << key.toStdString();
     }
 
     // Prints one copy from the editor and closes the sheet; the page printed.
@@ -186,9 +131,10 @@ protected:
 } // namespace
 
 // The font is downloaded in the font list the editor opens, chosen for the text, and printed: the dots are
-// not those of the text in the font it had before, and the label keeps the chosen font.
-// Disabled while it fails: the text printed after the choice has the same dots as before it.
-TEST_F(FontLogoJourney, DISABLED_AFontIsDownloadedWithProgressChosenInTheEditorAndPrinted)
+// not those of the text in the font it had before, and the label keeps the chosen font. The face has Latin
+// letters only, so the text is Latin: for letters a face lacks, Qt draws those of another font without a
+// word, here those of the default font itself, and the page could not tell the fonts apart.
+TEST_F(FontLogoJourney, AFontIsDownloadedWithProgressChosenInTheEditorAndPrinted)
 {
     const QByteArray face = bytesOf(u"/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"_s);
     if (face.isEmpty())
@@ -204,6 +150,13 @@ TEST_F(FontLogoJourney, DISABLED_AFontIsDownloadedWithProgressChosenInTheEditorA
     ASSERT_TRUE(element);
     const QString defaultFont = element->fontName();
     ASSERT_NE(defaultFont, u"Mono"_s);
+    openPanel();
+    clickRow(u"当前内容"_s);
+    ASSERT_TRUE(editor()->textViewEdit()->hasFocus());
+    typeKeys(u"Kesto 2026"_s);
+    click(u"editDone"_s);
+    ASSERT_EQ(element->content(), u"Kesto 2026"_s);
+    closePanel();
     const KsSimPage before = printOne();
 
     openPanel();
@@ -212,10 +165,11 @@ TEST_F(FontLogoJourney, DISABLED_AFontIsDownloadedWithProgressChosenInTheEditorA
     ASSERT_TRUE(waitFor([&] { return (row = find<KsFontTableViewCell>(u"font_Mono"_s)) != nullptr; }))
         << "the font list shows the server's catalogue";
     EXPECT_EQ(row->labelProgress->text(), text(u"不可用"_s));
-    click(u"font_Mono_buttonDownload"_s);
-    // The row shows the download running at once; the timer keeps it in step until the font is there.
-    row = find<KsFontTableViewCell>(u"font_Mono"_s);
-    ASSERT_TRUE(row);
+    // The row shows the download running at once, before the event loop turns: the loopback serves the
+    // font within a few turns. The timer keeps the row in step until the font is there.
+    auto *download = find<QPushButton>(u"font_Mono_buttonDownload"_s);
+    ASSERT_TRUE(download);
+    QTest::mouseClick(download, Qt::LeftButton);
     EXPECT_TRUE(row->progressView->isVisible());
     EXPECT_FALSE(row->buttonDownload->isVisible());
     EXPECT_TRUE(waitFor([&] {
@@ -227,14 +181,14 @@ TEST_F(FontLogoJourney, DISABLED_AFontIsDownloadedWithProgressChosenInTheEditorA
     click(u"font_Mono"_s);
     ASSERT_TRUE(waitFor([this] { return editor() != nullptr; })) << "the choice closes the list";
     EXPECT_EQ(element->fontName(), u"Mono"_s);
-    click(u"propertyClose"_s);
-    ASSERT_TRUE(waitFor([this] { return !editor()->propertyViewController()->isVisible(); }));
+    closePanel();
 
     const KsSimPage after = printOne();
     const KsRect frame = element->rect();
     EXPECT_GT(inkWithin(before, frame), 0.01) << "the text in " << defaultFont.toStdString() << " is printed";
     EXPECT_GT(inkWithin(after, frame), 0.01) << "the text in Mono is printed";
-    EXPECT_NE(dotsOf(before), dotsOf(after)) << "the chosen font draws other dots";
+    EXPECT_NE(dotsOf(before).copy(dotsWithin(before, frame)), dotsOf(after).copy(dotsWithin(after, frame)))
+        << "the chosen font draws other dots";
 
     click(u"editSave"_s);
     ASSERT_TRUE(waitFor([] {
@@ -245,9 +199,9 @@ TEST_F(FontLogoJourney, DISABLED_AFontIsDownloadedWithProgressChosenInTheEditorA
 }
 
 // The logo is chosen in the library that the editor's insert entry opens, synced from the server, and
-// printed: its frame is black on the page, as the picture is.
-// Disabled while it fails: after the choice the editor's print button brings up no print sheet.
-TEST_F(FontLogoJourney, DISABLED_ALogoIsChosenInTheLibraryFromTheEditorAndPrinted)
+// printed: its frame is black on the page, as the picture is. The print button is pressed at once, while the
+// tool bar follows the new selection.
+TEST_F(FontLogoJourney, ALogoIsChosenInTheLibraryFromTheEditorAndPrinted)
 {
     sim.assets().setLogoVersion(u"2026"_s);
     sim.assets().addLogo({ u"Shapes/Squares"_s, u"logo/square.png"_s, u"1"_s, 0 },

@@ -54,23 +54,30 @@ QString text(const QString &key)
 
 const QColor toolColor(0x70, 0x70, 0x70);
 
-QToolButton *entryButton(QWidget *parent, const KsToolFunction &function, int side)
+// The entry's title, picture and block on its button; a block given before is replaced.
+void showEntry(QToolButton *button, const KsToolFunction &function)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(function.imageName);
     button->setText(function.functionName);
     button->setAccessibleName(function.functionName);
     button->setToolTip(function.functionName);
     button->setIcon(QxIcon::icon(function.imageName, function.isHighLight ? QxTheme::tint() : toolColor));
+    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(button, &QToolButton::clicked, button, [block = function.functionBlock] {
+        if (block)
+            block();
+    });
+}
+
+QToolButton *entryButton(QWidget *parent, const KsToolFunction &function, int side)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(function.imageName);
     button->setIconSize(QSize(22, 22));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     button->setFixedSize(side, side);
-    QObject::connect(button, &QToolButton::clicked, parent, [block = function.functionBlock] {
-        if (block)
-            block();
-    });
+    showEntry(button, function);
     return button;
 }
 
@@ -207,23 +214,46 @@ void KsEditLabelViewController::rebuildToolBar()
     if (!m_collectionViewTop)
         return;
     QLayout *layout = m_collectionViewTop->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     // Twelve entries share the bar; a narrow window scrolls none away but makes them narrower.
     const int side = std::min(toolBarHeight + 16, std::max(28, width() / 12));
-    for (const KsToolFunction &function : std::as_const(m_toolFunctions)) {
+    // The bar follows every change of the selection. An entry that stays keeps its button and takes the new
+    // block: a button replaced between the press and the release of a click, or one whose successor is not
+    // shown yet, loses that click.
+    for (qsizetype index = 0; index < m_toolFunctions.size(); ++index) {
+        const KsToolFunction &function = m_toolFunctions.at(index);
+        QLayoutItem *item = layout->itemAt(int(index));
+        auto *shown = item ? qobject_cast<QToolButton *>(item->widget()) : nullptr;
+        if (shown && shown->objectName() == function.imageName) {
+            showEntry(shown, function);
+            sizeToolButton(shown, side);
+            continue;
+        }
         QToolButton *button = entryButton(m_collectionViewTop, function, side);
-        button->setFixedSize(side, toolBarHeight);
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         button->setFont(small);
-        // Too narrow for a title: the picture alone, the title as its tip.
-        if (side < 52)
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        layout->addWidget(button);
+        sizeToolButton(button, side);
+        if (shown) {
+            delete layout->replaceWidget(shown, button);
+            delete shown;
+        } else {
+            layout->addWidget(button);
+        }
+        button->show();
     }
+    while (layout->count() > m_toolFunctions.size()) {
+        QLayoutItem *item = layout->takeAt(layout->count() - 1);
+        delete item->widget();
+        delete item;
+    }
+    layout->activate();
+}
+
+void KsEditLabelViewController::sizeToolButton(QToolButton *button, int side) const
+{
+    button->setFixedSize(side, toolBarHeight);
+    // Too narrow for a title: the picture alone, the title as its tip.
+    button->setToolButtonStyle(side < 52 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 
 void KsEditLabelViewController::rebuildInsertPanel()

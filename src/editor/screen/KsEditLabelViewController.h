@@ -164,6 +164,7 @@ private:
     void initEditPropertyViewController();
     void slideBottomPropertyView(bool in);
     void rebuildToolBar();
+    void sizeToolButton(QToolButton *button, int side) const;
     void rebuildInsertPanel();
     void insertPendingImage();
     void showScannedContentSheet(const QString &scanned, int dataColumn);
