@@ -212,6 +212,9 @@ bool exportMovie(const QUrl &url, const QString &path, const QString &fileTypeNa
         if (!part.open()) {
             error = part.errorString();
         } else if (encode(url, part.fileName(), *type, *preset, *streams, &error)) {
+            // A temporary file is the owner's alone; the movie is readable like any file the user writes.
+            (void)part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
             if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
                 part.setAutoRemove(false);
                 return true;

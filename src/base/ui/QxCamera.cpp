@@ -183,9 +183,14 @@ void QxCamera::readPicture(const QString &path, const PickedImageHandler &handle
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull())
-        qCWarning(lcCamera).noquote() << u"读取图片失败："_s << path << reader.errorString();
+    if (!handler)
+        return;
+    // A file that holds no picture hands over nothing of itself, as if nothing had been picked.
+    if (image.isNull()) {
+        qCWarning(lcCamera).noquote() << u"选择的图片不存在"_s << reader.errorString();
+        handler(QImage(), QString(), 0);
+        return;
+    }
     const QFileInfo file(path);
-    if (handler)
-        handler(image, file.fileName(), double(file.size()));
+    handler(image, file.fileName(), double(file.size()));
 }

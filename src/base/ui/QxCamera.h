@@ -23,8 +23,8 @@ public:
     enum class MediaType { Image = 2, Movie = 4, ImageAndMovie = 6 };
     // How the camera records movies.
     enum class QualityType { High = 0, Medium = 1, Low = 2 };
-    // The picture (null when the file could not be read), its file name and its size in bytes; a photo from
-    // the camera has no file: its name is empty and its size 0.
+    // The picture, its file name and its size in bytes. A photo from the camera has no file: its name is empty
+    // and its size 0. A file that could not be read gives a null picture, no name and the size 0.
     using PickedImageHandler = std::function<void(const QImage &image, const QString &fileName, double fileSize)>;
     // The movie's file.
     using PickedMovieHandler = std::function<void(const QUrl &url)>;

@@ -371,15 +371,17 @@ void QxWiFiPrinterHelper::beginConfigureWithPassword(const QString &password, st
     });
 }
 
-// A failed answer decides nothing: a later answer or the time-out does.
+// A failed answer decides nothing: a later answer or the time-out does. A success after the time-out is still
+// logged, but its caller has had the answer already.
 void QxWiFiPrinterHelper::didConfigureEsp(int attempt)
 {
-    if (attempt != d->espAttempt || !d->espCompletion)
+    if (attempt != d->espAttempt)
         return;
     qCInfo(lcWiFi).noquote() << u"配置成功"_s;
     stopConfigEspTimeout();
     d->autoConnect = true;
-    std::exchange(d->espCompletion, nullptr)(true);
+    if (d->espCompletion)
+        std::exchange(d->espCompletion, nullptr)(true);
 }
 
 void QxWiFiPrinterHelper::startConfigEspTimeout()

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 
@@ -262,6 +263,8 @@ TEST(MovieExport, WritesTheMovieInThePresetsSize)
     EXPECT_EQ(video->height, 240);
     EXPECT_EQ(video->width, 320);
     EXPECT_TRUE(video->audio);
+    EXPECT_TRUE(QFileInfo(output).permissions().testFlags(QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        << "readable like any other file of the user's";
     // Nothing is left beside it.
     EXPECT_EQ(QDir(KsTest::appHome()).entryList({ u"small.webm*"_s }), QStringList { u"small.webm"_s });
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -207,4 +208,34 @@ TEST_F(CameraScreen, AMovieFromTheLibraryGoesToTheMovieHandlerAndIsNotSaved)
     EXPECT_THAT(picks, IsEmpty());
     EXPECT_FALSE(QDir(KsTest::appHome()).exists(u"Videos"_s));
     EXPECT_FALSE(pictures.exists());
+}
+
+TEST_F(CameraScreen, APictureFromTheLibraryComesWithItsNameAndSizeAndAnUnreadableOneWithNothing)
+{
+    const QDir home(KsTest::appHome());
+    ASSERT_TRUE(red.save(home.filePath(u"red.png"_s)));
+    QFile broken(home.filePath(u"broken.png"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    for (const QString &name : { u"red.png"_s, u"broken.png"_s }) {
+        QxCamera::showCameraInViewController(&driver.window(), QxCamera::CameraType::PhotoLibrary,
+            QxCamera::MediaType::Image, [this](const QImage &image, const QString &fileName, double size) {
+                picks.append({ image, fileName, size });
+            });
+        QFileDialog *dialog = QxCamera::currentDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(home.filePath(name));
+        QMetaObject::invokeMethod(dialog, "accept");
+        driver.settle();
+    }
+
+    ASSERT_EQ(picks.size(), 2);
+    EXPECT_EQ(picks[0].image.size(), QSize(64, 48));
+    EXPECT_EQ(picks[0].image.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(picks[0].fileName, u"red.png"_s);
+    EXPECT_EQ(picks[0].fileSize, double(QFileInfo(home.filePath(u"red.png"_s)).size()));
+    EXPECT_TRUE(picks[1].image.isNull());
+    EXPECT_TRUE(picks[1].fileName.isEmpty());
+    EXPECT_EQ(picks[1].fileSize, 0);
 }

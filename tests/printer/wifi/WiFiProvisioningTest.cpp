@@ -194,6 +194,12 @@ TEST_F(Provisioning, WithoutAnAnswerTheHelperReportsTheTimeOutAt40Seconds)
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_TRUE(wifi.autoConnect());
     EXPECT_THAT(log.messages(), testing::Contains(u"打印机 Esp 配置超时"_s));
+
+    // The task goes on sending; a printer that answers now is logged, and the caller hears nothing more.
+    printer->provisioning()->setAnswering(true);
+    ASSERT_TRUE(waitForReal([&] { return log.messages().contains(u"配置成功"_s); }));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_TRUE(wifi.autoConnect());
 }
 
 TEST_F(Provisioning, ASecondAttemptInterruptsTheFirstWhoseCallerHearsNothing)
