@@ -319,6 +319,9 @@ void QxScanCodeViewController::openPicture()
 
 void QxScanCodeViewController::handlePickedPhoto(const QImage &photo)
 {
+    // A file that holds no picture is not a photo without a code: nothing is read, and the handler is not told.
+    if (photo.isNull())
+        return;
     Qx::runInBackground(
         this, [photo] { return Qx::readQRCodeInPhoto(photo); },
         [this](const QString &code) {

@@ -7,10 +7,12 @@
 #include "support/ui/KsTestCamera.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -192,6 +194,19 @@ TEST_F(ScanCode, APhotoGivesItsQRCodeOrANullTextAndTheScannerStaysOpen)
     EXPECT_TRUE(read.at(1).isNull());
     EXPECT_TRUE(scannerShown());
     EXPECT_TRUE(camera.source()->isActive()) << "the camera goes on looking";
+
+    // A file that is no picture tells the handler nothing, so no caller takes it for a photo without a code.
+    const QString broken = QDir::temp().filePath(u"photo-broken.png"_s);
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    pickPhoto(broken);
+    QThreadPool::globalInstance()->waitForDone(5000);
+    driver.settle();
+    EXPECT_EQ(read.size(), 2);
+    EXPECT_TRUE(scannerShown());
 }
 
 TEST_F(ScanCode, TheTorchButtonFollowsTheCamerasTorchWhoeverTurnsIt)
