@@ -1,10 +1,13 @@
 #include "ScreenFixture.h"
 #include "base/ui/QxNavigationItem.h"
 #include "library/screens/KsAccountViewController.h"
+#include "library/screens/KsLabelViewController.h"
 #include "library/screens/KsUserRowView.h"
+#include "library/screens/LabelListRules.h"
 #include "library/services/KsUserHelper.h"
 
 #include <QAction>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTreeView>
 
@@ -253,6 +256,32 @@ TEST_F(AccountScreen, LogoutClosesTheLoginAndTheScreen)
     tap(rowNamed(u"退出登录"_s));
     ASSERT_TRUE(waitFor([&] { return driver.screen() == root; }));
     EXPECT_FALSE(KsLoginHelper::hasLogined());
+}
+
+// A click on an open user's row signs in as that user of the stored company with an empty password, and
+// goes back to the labels screen.
+TEST_F(AccountScreen, ClickingAnOpenUserSignsInAsThatUserAndGoesBackToTheLabels)
+{
+    const QString eveId = sim.accounts().addUser(companyId, u"eve"_s, QString());
+    signInCompany();
+    auto *labels = new KsLabelViewController;
+    labels->setMode(quint64(Ks::LabelListMode::Library));
+    root->pushViewController(labels);
+    driver.settle();
+    KsConfigHelper::setLoginType(5);
+    open();
+    waitFor([&] { return driver.find(u"accountUserRow2"_s) != nullptr; });
+    const qsizetype before = requestsTo(u"POST"_s, u"login"_s).size();
+
+    tap(u"accountUserRow2"_s);
+    ASSERT_TRUE(waitFor([&] { return driver.screen() == labels; }));
+    const QList<KsCloudRequest> logins = requestsTo(u"POST"_s, u"login"_s);
+    ASSERT_EQ(logins.size(), before + 1);
+    const QJsonObject body = logins.last().json.toObject();
+    EXPECT_EQ(body.value(u"username"_s).toString(), u"eve"_s);
+    EXPECT_EQ(body.value(u"factoryName"_s).toString(), u"Acme"_s);
+    EXPECT_EQ(body.value(u"password"_s).toString(), KsLoginHelper::passwordDigest(QString()));
+    EXPECT_EQ(KsConfigHelper::userId(), eveId);
 }
 
 } // namespace

@@ -285,7 +285,8 @@ TEST_F(LabelsScreen, SignInSyncOpenACloudLabelAndOpenItAgainAfterAnEdit)
     clickRow(cloudList(), 0);
     settleUntil([&] { return !opened.isEmpty() && driver.screen() == root; });
     EXPECT_EQ(opened.value(0), u"Local/12.kslb"_s);
-    const QByteArray edited = readLocal(u"12.kslb"_s).replace("Twelve", "Twelve edited");
+    const QByteArray fromCloud = readLocal(u"12.kslb"_s);
+    const QByteArray edited = QByteArray(fromCloud).replace("Twelve", "Twelve edited");
     writeLocal(u"12.kslb"_s, QString::fromUtf8(edited));
 
     open(Ks::LabelListMode::Library);
@@ -297,6 +298,17 @@ TEST_F(LabelsScreen, SignInSyncOpenACloudLabelAndOpenItAgainAfterAnEdit)
     driver.pressAlertButton(text(u"直接打开本地标签"_s));
     settleUntil([&] { return opened.size() == 2 && driver.screen() == root; });
     EXPECT_EQ(readLocal(u"12.kslb"_s), edited);
+    EXPECT_EQ(readLocal(u"123.kslb"_s), own.toUtf8());
+
+    // Overwriting replaces label 12 with the cloud's copy and leaves 123, whose name starts alike, alone.
+    open(Ks::LabelListMode::Library);
+    settleUntil([&] { return cloudList() && cloudList()->model()->rowCount() == 1; });
+    clickRow(cloudList(), 0);
+    settleUntil([&] { return driver.alert().shown; });
+    driver.pressAlertButton(text(u"覆盖本地标签并打开"_s));
+    settleUntil([&] { return opened.size() == 3 && driver.screen() == root; });
+    EXPECT_EQ(opened.value(2), u"Local/12.kslb"_s);
+    EXPECT_EQ(readLocal(u"12.kslb"_s), fromCloud);
     EXPECT_EQ(readLocal(u"123.kslb"_s), own.toUtf8());
 }
 
