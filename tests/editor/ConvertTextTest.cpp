@@ -4,6 +4,7 @@
 #include "base/platform/QxSpeech.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
+#include "base/ui/QxTheme.h"
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsEditLabelViewController.h"
@@ -11,6 +12,7 @@
 #include "services/KsAlertHelper.h"
 #include "support/ui/KsDriver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -221,3 +223,18 @@ TEST_F(ConvertText, TheEditorsVoiceEntryEndsInTheContentSheet)
 }
 
 } // namespace
+
+TEST_F(ConvertText, TheIdleRecordButtonIsRoundInTheAppsStyle)
+{
+    auto *app = static_cast<QApplication *>(QCoreApplication::instance());
+    QxTheme::apply(*app);
+    driver.window().resize(820, 720);
+    open(QString(), true);
+    auto *button = driver.find<QPushButton>(u"convertRecordButton"_s);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->width(), button->height()) << "a circle needs a square button";
+    const QImage shot = button->parentWidget()->grab(button->geometry()).toImage();
+    // Round: the corner is the page's background, the middle of the edge the button's colour.
+    EXPECT_NE(shot.pixelColor(1, 1), shot.pixelColor(shot.width() / 2, 1));
+    app->setStyleSheet(QString());
+}

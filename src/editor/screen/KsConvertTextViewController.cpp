@@ -194,9 +194,14 @@ void KsConvertTextViewController::showRecordLook(bool isRecording)
     recording = isRecording;
     const int radius = isRecording ? 5 : recordButtonSize / 2;
     const QColor colour = QxTheme::tint();
-    recordButton->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: %2px; }"
-                                "QPushButton:focus { border: 2px solid palette(highlight); }"_s.arg(colour.name())
-                                    .arg(radius));
+    // The size stands in the style sheet too: a sheet's minimum height would otherwise undo the fixed size,
+    // and a circle needs a square button.
+    recordButton->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: %2px; padding: 0; min-width: %3px; "
+        "max-width: %3px; min-height: %3px; max-height: %3px; }"
+        "QPushButton:focus { border: 2px solid palette(highlight); }"_s.arg(colour.name())
+            .arg(radius)
+            .arg(recordButtonSize));
     recordButton->setIcon(QxIcon::icon(isRecording ? u"voice_Stop"_s : u"voice_Record"_s, Qt::white));
     const QString hint = text(isRecording ? u"单击按钮，结束录音"_s : u"单击按钮，开始录音"_s);
     note->setText(hint);
