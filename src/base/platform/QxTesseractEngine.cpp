@@ -74,7 +74,6 @@ const QxTesseractEngine::Api *QxTesseractEngine::openLibrary(QString *error)
     return api ? &*api : nullptr;
 }
 
-
 QxTesseractEngine::QxTesseractEngine(const Api &api, void *handle, QString languages)
     : m_api(api)
     , m_handle(handle)
@@ -95,7 +94,9 @@ std::unique_ptr<QxTesseractEngine> QxTesseractEngine::open(
     if (!api)
         return nullptr;
     TessBaseAPI *handle = api->create();
-    if (api->init(handle, dataFolder.toLocal8Bit().constData(), languages.toUtf8().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
+    if (api->init(
+            handle, dataFolder.toLocal8Bit().constData(), languages.toUtf8().constData(), tesseract::OEM_LSTM_ONLY)
+        != 0) {
         api->destroy(handle);
         if (error)
             *error = u"cannot load %1 from %2"_s.arg(languages, dataFolder);
