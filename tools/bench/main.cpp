@@ -2,6 +2,7 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "ChurnCommand.h"
 #include "EditorCommands.h"
 #include "JobCommand.h"
 #include "LabelCommands.h"
@@ -34,6 +35,8 @@ const BenchCommand commands[] = {
     { "drag", "LABEL [--frames N]", &Bench::dragCommand, true },
     { "panel", "LABEL [--edits N]", &Bench::panelCommand, true },
     { "labels", "[--count N]", &Bench::labelsCommand, true },
+    { "churn", "", &Bench::churnCommand, true },
+    { "inspect", "", &Bench::inspectCommand, false },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -79,7 +82,8 @@ int main(int argc, char *argv[])
     // The launch, the row picker and the editor are widgets too, over the caller's KESTO_HOME.
     const bool shows = argc > 1
         && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0 || qstrcmp(argv[1], "drag") == 0
-            || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0);
+            || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0 || qstrcmp(argv[1], "churn") == 0
+            || qstrcmp(argv[1], "inspect") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();
