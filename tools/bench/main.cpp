@@ -4,6 +4,8 @@
 #include "BenchCommand.h"
 #include "ChurnCommand.h"
 #include "EditorCommands.h"
+#include "FaultJobCommand.h"
+#include "FullDiskCommand.h"
 #include "JobCommand.h"
 #include "LabelCommands.h"
 #include "LibraryCommand.h"
@@ -37,6 +39,8 @@ const BenchCommand commands[] = {
     { "labels", "[--count N]", &Bench::labelsCommand, true },
     { "churn", "", &Bench::churnCommand, true },
     { "inspect", "", &Bench::inspectCommand, false },
+    { "fulldisk", "", &Bench::fullDiskCommand, true },
+    { "faultjob", "[--count N] [--seed S] [--spacing PAGES]", &Bench::faultJobCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -78,12 +82,12 @@ int main(int argc, char *argv[])
 {
     // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
     // always has one: it writes its own label, sheet and settings.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
+    const bool prints = argc > 1 && (qstrcmp(argv[1], "job") == 0 || qstrcmp(argv[1], "faultjob") == 0);
     // The launch, the row picker and the editor are widgets too, over the caller's KESTO_HOME.
     const bool shows = argc > 1
         && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0 || qstrcmp(argv[1], "drag") == 0
             || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0 || qstrcmp(argv[1], "churn") == 0
-            || qstrcmp(argv[1], "inspect") == 0);
+            || qstrcmp(argv[1], "inspect") == 0 || qstrcmp(argv[1], "fulldisk") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();
