@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/KsInstanceChannel.h"
+#include "base/platform/LargeAllocations.h"
 #include "base/ui/QxTheme.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    Qx::mapLargeAllocationsApart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));

@@ -13,6 +13,7 @@
 #include "StartCommand.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/platform/LargeAllocations.h"
 #include "library/services/KsFontHelper.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ int Bench::refuse(const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // As the app does, so that the figures are the app's.
+    Qx::mapLargeAllocationsApart();
     // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
     // always has one: it writes its own label, sheet and settings.
     const bool prints = argc > 1 && (qstrcmp(argv[1], "job") == 0 || qstrcmp(argv[1], "faultjob") == 0);
