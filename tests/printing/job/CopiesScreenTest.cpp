@@ -1,0 +1,108 @@
+#include "base/ui/KsBaseViewController.h"
+#include "base/ui/QxMainWindow.h"
+#include "base/ui/QxStepper.h"
+#include "printing/job/KsSetPrintDataCountViewController.h"
+#include "support/ui/KsDriver.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// However many rows were picked, only the rows in sight have count controls, and the rows scrolled to get
+// theirs; the counts set through them make the print list.
+TEST(CopiesScreen, GivesControlsToTheRowsInSightOfFiftyThousand)
+{
+    KsDriver driver;
+    auto *host = new KsBaseViewController;
+    driver.window().setRootViewController(host);
+    driver.settle();
+    constexpr int dataRows = 50000;
+    QList<KsSetPrintDataCountViewController::Row> rows { { 0, { u"code"_s } } };
+    for (int number = 1; number <= dataRows; ++number)
+        rows.append({ number, { u"SKU-%1"_s.arg(number) } });
+    auto *screen = new KsSetPrintDataCountViewController;
+    screen->setViewController(host);
+    screen->setSelectedRows(rows);
+    QList<int> printList;
+    bool sameCount = true;
+    int calls = 0;
+    screen->didChangedPrintListHandler([&](const QList<int> &list, bool same) {
+        printList = list;
+        sameCount = same;
+        ++calls;
+    });
+    host->pushViewController(screen);
+    driver.settle();
+    driver.settle();
+
+    const auto controls = [screen] { return screen->findChildren<QxStepper *>().size(); };
+    EXPECT_GT(controls(), 3);
+    EXPECT_LT(controls(), 60);
+    driver.click(u"stepperPrintCount2Plus"_s);
+    driver.click(u"stepperPrintCount2Plus"_s);
+    EXPECT_EQ(driver.find<QPushButton>(u"labelPrintCount2"_s)->text(), u"3"_s);
+
+    auto *list = screen->findChild<QListView *>(u"tableViewData"_s);
+    ASSERT_NE(list, nullptr);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    driver.settle();
+    EXPECT_EQ(driver.find(u"stepperPrintCount2Plus"_s), nullptr);
+    EXPECT_LT(controls(), 60);
+    driver.click(u"stepperPrintCount%1Plus"_s.arg(dataRows));
+    EXPECT_EQ(driver.find<QPushButton>(u"labelPrintCount%1"_s.arg(dataRows))->text(), u"2"_s);
+
+    driver.click(u"printDataCountNextButton"_s);
+    driver.settle();
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(sameCount);
+    ASSERT_EQ(printList.size(), dataRows + 3);
+    EXPECT_EQ(printList.count(2), 3);
+    EXPECT_EQ(printList.count(3), 1);
+    EXPECT_EQ(printList.mid(printList.size() - 3), (QList<int> { dataRows - 1, dataRows, dataRows }));
+}
+
+// The title row's count goes to every row, those out of sight too.
+TEST(CopiesScreen, TheTitleRowsCountGoesToEveryRow)
+{
+    KsDriver driver;
+    auto *host = new KsBaseViewController;
+    driver.window().setRootViewController(host);
+    auto *screen = new KsSetPrintDataCountViewController;
+    QList<KsSetPrintDataCountViewController::Row> rows { { 0, { u"code"_s } } };
+    for (int number = 1; number <= 200; ++number)
+        rows.append({ number, { QString::number(number) } });
+    screen->setSelectedRows(rows);
+    host->pushViewController(screen);
+    driver.settle();
+    driver.click(u"stepperPrintCount0Plus"_s);
+    driver.click(u"stepperPrintCount0Plus"_s);
+    EXPECT_EQ(driver.find<QPushButton>(u"labelPrintCount1"_s)->text(), u"3"_s);
+    EXPECT_EQ(screen->printCounts(), QList<int>(201, 3));
+}
+
+// The controls follow the rows when the window narrows.
+TEST(CopiesScreen, KeepsTheControlsBesideTheirRowsInANarrowWindow)
+{
+    KsDriver driver;
+    auto *host = new KsBaseViewController;
+    driver.window().setRootViewController(host);
+    auto *screen = new KsSetPrintDataCountViewController;
+    screen->setSelectedRows({ { 0, { u"code"_s } }, { 1, { u"A"_s } }, { 2, { u"B"_s } } });
+    host->pushViewController(screen);
+    driver.settle();
+    driver.window().resize(400, 640);
+    driver.settle();
+
+    const QWidget *viewport = screen->findChild<QListView *>(u"tableViewData"_s)->viewport();
+    for (const QString &name : { u"printDataCountRow0"_s, u"printDataCountRow2"_s }) {
+        const QWidget *controls = screen->findChild<QWidget *>(name);
+        ASSERT_NE(controls, nullptr) << name.toStdString();
+        EXPECT_TRUE(viewport->rect().contains(controls->geometry())) << name.toStdString();
+    }
+    driver.click(u"stepperPrintCount2Plus"_s);
+    EXPECT_EQ(screen->printCounts(), (QList<int> { 1, 1, 2 }));
+}
