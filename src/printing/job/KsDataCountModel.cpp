@@ -4,11 +4,12 @@ KsDataCountModel::KsDataCountModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
 
-void KsDataCountModel::setRows(const QList<Row> &rows)
+void KsDataCountModel::setRows(const QList<int> &numbers, CellsReader cells)
 {
     beginResetModel();
-    shown = rows;
-    copies = QList<int>(rows.size(), 1);
+    shown = numbers;
+    cellsOfRow = std::move(cells);
+    copies = QList<int>(numbers.size(), 1);
     endResetModel();
 }
 
@@ -25,6 +26,11 @@ void KsDataCountModel::setCount(int row, int count)
     Q_EMIT dataChanged(index(row), index(row), { CountRole });
 }
 
+QStringList KsDataCountModel::cells(int number) const
+{
+    return cellsOfRow ? cellsOfRow(number) : QStringList();
+}
+
 int KsDataCountModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(shown.size());
@@ -34,17 +40,17 @@ QVariant KsDataCountModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= shown.size())
         return {};
-    const Row &row = shown.at(index.row());
+    const int number = shown.at(index.row());
     switch (role) {
     case NumberRole:
-        return row.number;
+        return number;
     case CellsRole:
-        return row.cells;
+        return cells(number);
     case CountRole:
         return copies.at(index.row());
     case Qt::AccessibleTextRole:
     case Qt::DisplayRole:
-        return QString(QString::number(row.number) + u' ' + row.cells.join(u' '));
+        return QString(QString::number(number) + u' ' + cells(number).join(u' '));
     default:
         return {};
     }

@@ -33,9 +33,9 @@ KsSetPrintDataCountViewController::KsSetPrintDataCountViewController(QWidget *pa
 
 KsSetPrintDataCountViewController::~KsSetPrintDataCountViewController() = default;
 
-void KsSetPrintDataCountViewController::setSelectedRows(const QList<Row> &selected)
+void KsSetPrintDataCountViewController::setSelectedRows(const QList<int> &numbers, KsDataCountModel::CellsReader cells)
 {
-    rows->setRows(selected);
+    rows->setRows(numbers, std::move(cells));
 }
 
 void KsSetPrintDataCountViewController::setViewController(QxBaseViewController *screen)
@@ -140,10 +140,7 @@ void KsSetPrintDataCountViewController::editPrintCount(int index)
 
 void KsSetPrintDataCountViewController::selectData()
 {
-    QList<int> numbers;
-    for (qsizetype index = 1; index < rows->rows().size(); ++index)
-        numbers.append(rows->rows().at(index).number);
-    const Ks::PrintRows result = Ks::printListFromCounts(numbers, rows->counts().mid(1));
+    const Ks::PrintRows result = Ks::printListFromCounts(rows->numbers().mid(1), rows->counts().mid(1));
     if (didChangedPrintListBlock)
         std::exchange(didChangedPrintListBlock, {})(result.printList, result.sameCount);
     // Back to the screen that opened the picker, closing both data-row screens.

@@ -18,13 +18,13 @@ class KsSetPrintDataCountViewController : public KsBaseViewController
     Q_OBJECT
 
 public:
-    using Row = KsDataCountModel::Row;
     using PrintListHandler = std::function<void(const QList<int> &printList, bool sameCount)>;
 
     explicit KsSetPrintDataCountViewController(QWidget *parent = nullptr);
     ~KsSetPrintDataCountViewController() override;
 
-    void setSelectedRows(const QList<Row> &rows);
+    // The row numbers, the title row's 0 first, and where their cells are read.
+    void setSelectedRows(const QList<int> &numbers, KsDataCountModel::CellsReader cells);
     void setViewController(QxBaseViewController *screen);
     void didChangedPrintListHandler(PrintListHandler handler);
 

@@ -12,6 +12,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The title row's 0, then the data rows 1 to count.
+QList<int> numbers(int count)
+{
+    QList<int> rows { 0 };
+    for (int number = 1; number <= count; ++number)
+        rows.append(number);
+    return rows;
+}
+
+} // namespace
+
 // However many rows were picked, only the rows in sight have count controls, and the rows scrolled to get
 // theirs; the counts set through them make the print list.
 TEST(CopiesScreen, GivesControlsToTheRowsInSightOfFiftyThousand)
@@ -21,12 +34,13 @@ TEST(CopiesScreen, GivesControlsToTheRowsInSightOfFiftyThousand)
     driver.window().setRootViewController(host);
     driver.settle();
     constexpr int dataRows = 50000;
-    QList<KsSetPrintDataCountViewController::Row> rows { { 0, { u"code"_s } } };
-    for (int number = 1; number <= dataRows; ++number)
-        rows.append({ number, { u"SKU-%1"_s.arg(number) } });
     auto *screen = new KsSetPrintDataCountViewController;
     screen->setViewController(host);
-    screen->setSelectedRows(rows);
+    int cellsRead = 0;
+    screen->setSelectedRows(numbers(dataRows), [&cellsRead](int number) {
+        ++cellsRead;
+        return QStringList { number ? u"SKU-%1"_s.arg(number) : u"code"_s };
+    });
     QList<int> printList;
     bool sameCount = true;
     int calls = 0;
@@ -42,6 +56,7 @@ TEST(CopiesScreen, GivesControlsToTheRowsInSightOfFiftyThousand)
     const auto controls = [screen] { return screen->findChildren<QxStepper *>().size(); };
     EXPECT_GT(controls(), 3);
     EXPECT_LT(controls(), 60);
+    EXPECT_LT(cellsRead, 1000) << "only the rows drawn are read";
     driver.click(u"stepperPrintCount2Plus"_s);
     driver.click(u"stepperPrintCount2Plus"_s);
     EXPECT_EQ(driver.find<QPushButton>(u"labelPrintCount2"_s)->text(), u"3"_s);
@@ -72,10 +87,7 @@ TEST(CopiesScreen, TheTitleRowsCountGoesToEveryRow)
     auto *host = new KsBaseViewController;
     driver.window().setRootViewController(host);
     auto *screen = new KsSetPrintDataCountViewController;
-    QList<KsSetPrintDataCountViewController::Row> rows { { 0, { u"code"_s } } };
-    for (int number = 1; number <= 200; ++number)
-        rows.append({ number, { QString::number(number) } });
-    screen->setSelectedRows(rows);
+    screen->setSelectedRows(numbers(200), [](int number) { return QStringList { QString::number(number) }; });
     host->pushViewController(screen);
     driver.settle();
     driver.click(u"stepperPrintCount0Plus"_s);
@@ -91,7 +103,7 @@ TEST(CopiesScreen, KeepsTheControlsBesideTheirRowsInANarrowWindow)
     auto *host = new KsBaseViewController;
     driver.window().setRootViewController(host);
     auto *screen = new KsSetPrintDataCountViewController;
-    screen->setSelectedRows({ { 0, { u"code"_s } }, { 1, { u"A"_s } }, { 2, { u"B"_s } } });
+    screen->setSelectedRows(numbers(2), [](int number) { return QStringList { QString::number(number) }; });
     host->pushViewController(screen);
     driver.settle();
     driver.window().resize(400, 640);
