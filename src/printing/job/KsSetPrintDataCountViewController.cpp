@@ -76,6 +76,11 @@ void KsSetPrintDataCountViewController::viewDidLoad()
     tableViewData->setModel(rows);
     tableViewData->viewport()->installEventFilter(this);
     connect(tableViewData->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisibleControls(); });
+    // A click on a row, or Enter on it, asks for its count.
+    connect(
+        tableViewData, &QListView::clicked, this, [this](const QModelIndex &index) { editPrintCount(index.row()); });
+    connect(
+        tableViewData, &QListView::activated, this, [this](const QModelIndex &index) { editPrintCount(index.row()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);

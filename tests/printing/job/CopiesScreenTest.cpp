@@ -1,3 +1,4 @@
+#include "base/foundation/QxLanguage.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxStepper.h"
@@ -117,4 +118,25 @@ TEST(CopiesScreen, KeepsTheControlsBesideTheirRowsInANarrowWindow)
     }
     driver.click(u"stepperPrintCount2Plus"_s);
     EXPECT_EQ(screen->printCounts(), (QList<int> { 1, 1, 2 }));
+}
+
+// A click on a row's strip asks for that row's count, as its count button does.
+TEST(CopiesScreen, AClickOnARowAsksForItsCount)
+{
+    QxLanguage::setPreferredLanguages({ u"en-GB"_s });
+    KsDriver driver;
+    auto *host = new KsBaseViewController;
+    driver.window().setRootViewController(host);
+    auto *screen = new KsSetPrintDataCountViewController;
+    screen->setSelectedRows(numbers(3), [](int number) { return QStringList { QString::number(number) }; });
+    host->pushViewController(screen);
+    driver.settle();
+    auto *list = screen->findChild<QListView *>(u"tableViewData"_s);
+    const QRect strip = list->visualRect(list->model()->index(2, 0));
+    driver.clickAt(list->viewport()->mapTo(&driver.window(), strip.topLeft() + QPoint(20, strip.height() / 2)));
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().title, u"Copies"_s);
+    EXPECT_EQ(driver.alert().fields, QStringList { u"1"_s });
+    QxLanguage::setPreferredLanguages({});
 }
