@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));
     QApplication::setApplicationVersion(QStringLiteral(KESTO_VERSION));
+    // The desktop entry's name, by which Wayland desktops match the window to the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvex.kesto"));
     if (const std::optional<int> answered = KsCommandLine::answerWithoutWindow(argc, argv))
         return *answered;
 
