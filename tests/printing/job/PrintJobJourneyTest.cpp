@@ -28,6 +28,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -454,6 +455,11 @@ TEST_F(PrintJobJourney, AFullDiskIsToldAndLosesNothing)
         driver->click(u"printSheetPrintButton"_s);
         ASSERT_TRUE(printedPages(3));
         ASSERT_TRUE(waitFor([&] { return progress.shown.contains(u"error: The file could not be stored"_s); }));
+        // The history writer (a pool of the application's) runs behind the job: all of its pictures are tried
+        // before the disk has room again.
+        for (QThreadPool *writer : QCoreApplication::instance()->findChildren<QThreadPool *>())
+            writer->waitForDone();
+        driver->settle();
         EXPECT_THAT(progress.shown, Contains(u"error: The label could not be saved!"_s));
         EXPECT_EQ(progress.shown.count(u"error: The file could not be stored"_s), 1);
     }
