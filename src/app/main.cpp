@@ -3,6 +3,7 @@
 #include "app/KsInstanceChannel.h"
 #include "app/KsTerminationSignal.h"
 #include "base/platform/LargeAllocations.h"
+#include "base/platform/QxTesseractEngine.h"
 #include "base/ui/QxTheme.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     Qx::mapLargeAllocationsApart();
+    QxTesseractEngine::limitThreadsOfProcess();
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));
     QApplication::setApplicationVersion(QStringLiteral(KESTO_VERSION));
