@@ -30,10 +30,10 @@ const BenchCommand commands[] = {
     { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
     { "job", "[--count N]", &Bench::jobCommand, true },
     { "start", "", &Bench::startCommand, false },
-    { "rows", "LABEL", &Bench::rowsCommand, true },
+    { "rows", "LABEL [--scroll N]", &Bench::rowsCommand, true },
     { "drag", "LABEL [--frames N]", &Bench::dragCommand, true },
     { "panel", "LABEL [--edits N]", &Bench::panelCommand, true },
-    { "labels", "[--count N]", &Bench::labelsCommand, true },
+    { "labels", "[--count N] [--scroll N]", &Bench::labelsCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
