@@ -89,7 +89,7 @@ int labelsCommand(const QStringList &arguments)
 {
     const std::optional<ListOptions> options = listOptions(arguments, 1000);
     if (!options)
-        return refuse(u"labels takes [--count N] [--scroll N]"_s);
+        return refuse(u"labels takes [--count N] [--scroll N], each a positive number"_s);
     const int count = options->count;
     Qx::fullDocumentDirePath(u"Local"_s);
     for (int n = 0; n < count; ++n) {

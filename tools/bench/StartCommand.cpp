@@ -102,7 +102,7 @@ int rowsCommand(const QStringList &arguments)
 {
     const std::optional<ListOptions> options = arguments.isEmpty() ? std::nullopt : listOptions(arguments.mid(1), 1);
     if (!options || arguments.first().startsWith(u"--"_s))
-        return refuse(u"rows takes a label and [--scroll N]"_s);
+        return refuse(u"rows takes a label and [--scroll N], a positive number"_s);
     std::unique_ptr<KsLabel> label = KsLabel::initWithPath(arguments.first());
     if (!label)
         return refuse(u"the label does not open: %1"_s.arg(arguments.first()));

@@ -41,6 +41,8 @@ QString text(const QString &key)
 
 // Labels and print marks follow a job this often, and at its end.
 constexpr qint64 followIntervalMs = 1000;
+// A save during a job is followed by at least this many times its length without one.
+constexpr qint64 saveSpacing = 10;
 
 struct PreparedPage
 {
@@ -73,6 +75,7 @@ struct Job
     int unmarkedPages = 0;
     bool recordsChanged = false;
     qint64 lastFollowMs = 0;
+    qint64 nextSaveMs = 0;
     QElapsedTimer sincePageDone;
 };
 
@@ -259,11 +262,16 @@ void followJob(Job &job, bool atEnd)
     if (job.unmarkedPages > 0 && state().markHandler)
         state().markHandler(label, job.unmarkedPages);
     job.unmarkedPages = 0;
-    // At the end the closing page move saves the label.
-    if (!atEnd && job.recordsChanged && label && !label->needSave()) {
+    // At the end the closing page move saves the label. A save writes every record of the job so far, so it
+    // waits at least ten times its last length: the job's pages keep nine tenths of the GUI thread however
+    // long the job.
+    if (!atEnd && job.recordsChanged && label && !label->needSave() && now >= job.nextSaveMs) {
+        QElapsedTimer saving;
+        saving.start();
         if (!label->saveInfoByExistingFile())
             qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
         job.recordsChanged = false;
+        job.nextSaveMs = now + saveSpacing * saving.elapsed();
     }
 }
 
