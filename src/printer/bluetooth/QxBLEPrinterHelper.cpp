@@ -89,12 +89,6 @@ QxBLEPrinterHelper::Pacing QxBLEPrinterHelper::pacingForModelNumber(const QStrin
     return { pagedWriteLength, defaultPause };
 }
 
-QString QxBLEPrinterHelper::bluetoothUnusableMessage()
-{
-    const QxPrinterMessage *reason = unusableReason();
-    return reason ? reason->text() : QString();
-}
-
 void QxBLEPrinterHelper::sendDidScanedBLEPrinterNotification(const QxPrinter &printer)
 {
     QxNotificationCenter::defaultCenter().postQueued(kDidScanedBLEPrinterNotification, QVariant::fromValue(printer));

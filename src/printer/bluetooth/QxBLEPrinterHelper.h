@@ -25,9 +25,6 @@ public:
 
     // The write size and pause for a printer of that model number, before the link's own limit.
     static Pacing pacingForModelNumber(const QString &modelNumber);
-    // What to tell the user when Bluetooth cannot scan: no adapter or Bluetooth service, or Bluetooth off;
-    // null while it can, or while the adapter has not answered yet.
-    static QString bluetoothUnusableMessage();
 
     void sendDidScanedBLEPrinterNotification(const QxPrinter &printer);
     void sendDidRefreshBLEPrinterNotification(const QxPrinter &printer);

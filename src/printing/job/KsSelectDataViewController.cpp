@@ -206,12 +206,12 @@ void KsSelectDataViewController::selectData()
         return;
     }
     selected = QList<int> { 0 } + dataRows;
-    QList<KsSetPrintDataCountViewController::Row> chosen;
-    for (const int number : std::as_const(selected))
-        chosen.append({ number, rows->cellsOfRow(number) });
     auto *counts = new KsSetPrintDataCountViewController;
     counts->setViewController(viewController);
-    counts->setSelectedRows(chosen);
+    // The copies screen lies above the picker, so the picker's sheet outlives its rows' drawing.
+    QPointer<KsDataRowModel> sheet(rows);
+    counts->setSelectedRows(
+        selected, [sheet](int number) { return sheet ? sheet->cellsOfRow(number) : QStringList(); });
     QPointer<KsSelectDataViewController> picker(this);
     counts->didChangedPrintListHandler([picker, dataRows](const QList<int> &printList, bool sameCount) {
         if (!picker || !picker->didCreatedPrintListBlock)

@@ -1,18 +1,16 @@
 #include "printing/job/KsSetPrintDataCountViewController.h"
 
 #include "base/ui/QxNavigationItem.h"
-#include "base/ui/QxStepper.h"
 #include "printing/job/DataRowSelection.h"
-#include "printing/job/KsDataCellView.h"
+#include "printing/job/KsDataCountDelegate.h"
 #include "printing/job/PrintPages.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMetaObject>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,16 +26,16 @@ QString text(const QString &key)
 
 KsSetPrintDataCountViewController::KsSetPrintDataCountViewController(QWidget *parent)
     : KsBaseViewController(parent)
+    , rows(new KsDataCountModel(this))
 {
     setObjectName(u"setPrintDataCountScreen"_s);
 }
 
 KsSetPrintDataCountViewController::~KsSetPrintDataCountViewController() = default;
 
-void KsSetPrintDataCountViewController::setSelectedRows(const QList<Row> &rows)
+void KsSetPrintDataCountViewController::setSelectedRows(const QList<int> &numbers, KsDataCountModel::CellsReader cells)
 {
-    selectedRows = rows;
-    counts = QList<int>(rows.size(), 1);
+    rows->setRows(numbers, std::move(cells));
 }
 
 void KsSetPrintDataCountViewController::setViewController(QxBaseViewController *screen)
@@ -64,45 +62,29 @@ void KsSetPrintDataCountViewController::viewDidLoad()
     header->setWordWrap(true);
     header->setObjectName(u"printDataCountHeader"_s);
 
-    auto *list = new QWidget;
-    auto *rowsLayout = new QVBoxLayout(list);
-    rowsLayout->setContentsMargins(4, 0, 4, 0);
-    for (qsizetype index = 0; index < selectedRows.size(); ++index) {
-        auto *row = new QWidget(list);
-        row->setObjectName(u"printDataCountRow%1"_s.arg(index));
-        auto *cells = new KsDataCellView(row);
-        cells->setCells(selectedRows[index].number, selectedRows[index].cells);
-        auto *count = new QPushButton(row);
-        count->setObjectName(u"labelPrintCount%1"_s.arg(index));
-        count->setFlat(true);
-        count->setMinimumWidth(48);
-        auto *stepper = new QxStepper(row);
-        stepper->setNames(u"stepperPrintCount%1"_s.arg(index), text(u"打印份数"_s));
-        stepper->setMinimumValue(1);
-        stepper->setMaximumValue(Ks::maxPrintCount);
-        stepper->setStepValue(1);
-        connect(stepper, &QxStepper::valueChanged, this,
-            [this, index](double value) { changePrintCount(int(index), int(value)); });
-        connect(count, &QPushButton::clicked, this, [this, index] { editPrintCount(int(index)); });
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
-        line->addWidget(cells, 1);
-        line->addWidget(count);
-        line->addWidget(stepper);
-        rowsLayout->addWidget(row);
-        shown.append({ stepper, count });
-    }
-    rowsLayout->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(u"tableViewData"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    tableViewData = new QListView(this);
+    tableViewData->setObjectName(u"tableViewData"_s);
+    tableViewData->setAccessibleName(text(u"打印份数"_s));
+    tableViewData->setFrameShape(QFrame::NoFrame);
+    tableViewData->setUniformItemSizes(true);
+    tableViewData->setResizeMode(QListView::Adjust);
+    tableViewData->setSelectionMode(QAbstractItemView::NoSelection);
+    tableViewData->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tableViewData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableViewData->setItemDelegate(new KsDataCountDelegate([this](int row, int count) { changePrintCount(row, count); },
+        [this](int row) { editPrintCount(row); }, tableViewData));
+    tableViewData->setModel(rows);
+    tableViewData->viewport()->installEventFilter(this);
+    connect(tableViewData->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisibleControls(); });
+    // A click on a row, or Enter on it, asks for its count.
+    connect(
+        tableViewData, &QListView::clicked, this, [this](const QModelIndex &index) { editPrintCount(index.row()); });
+    connect(
+        tableViewData, &QListView::activated, this, [this](const QModelIndex &index) { editPrintCount(index.row()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
-    layout->addWidget(scroll, 1);
-    showCounts();
+    layout->addWidget(tableViewData, 1);
 }
 
 void KsSetPrintDataCountViewController::clean()
@@ -112,37 +94,50 @@ void KsSetPrintDataCountViewController::clean()
     viewController = nullptr;
 }
 
-void KsSetPrintDataCountViewController::showCounts()
+bool KsSetPrintDataCountViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    for (qsizetype index = 0; index < shown.size() && index < counts.size(); ++index) {
-        QSignalBlocker quiet(shown[index].stepper);
-        shown[index].stepper->setValue(counts[index]);
-        QPushButton *button = shown[index].count;
-        button->setText(QString::number(counts[index]));
-        button->setAccessibleName(text(u"打印份数"_s) + u' ' + QString::number(counts[index]));
+    if (tableViewData && watched == tableViewData->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this, [this] { showVisibleControls(); }, Qt::QueuedConnection);
+    return KsBaseViewController::eventFilter(watched, event);
+}
+
+void KsSetPrintDataCountViewController::showVisibleControls()
+{
+    if (!tableViewData || rows->rowCount() == 0)
+        return;
+    const QRect area = tableViewData->viewport()->rect();
+    const QModelIndex first = tableViewData->indexAt(QPoint(area.center().x(), area.top()));
+    const QModelIndex last = tableViewData->indexAt(QPoint(area.center().x(), area.bottom()));
+    const int from = first.isValid() ? first.row() : 0;
+    const int to = last.isValid() ? last.row() : rows->rowCount() - 1;
+    for (int row = firstControlled; row <= lastControlled; ++row) {
+        if (row < from || row > to)
+            tableViewData->closePersistentEditor(rows->index(row));
     }
+    for (int row = from; row <= to; ++row) {
+        if (!tableViewData->isPersistentEditorOpen(rows->index(row)))
+            tableViewData->openPersistentEditor(rows->index(row));
+    }
+    firstControlled = from;
+    lastControlled = to;
 }
 
 void KsSetPrintDataCountViewController::changePrintCount(int index, int count)
 {
-    if (index < 0 || index >= counts.size())
+    if (index < 0 || index >= rows->rowCount())
         return;
-    const int value = std::clamp(count, 1, Ks::maxPrintCount);
-    if (index == 0)
-        counts.fill(value);
-    else
-        counts[index] = value;
-    showCounts();
+    rows->setCount(index, std::clamp(count, 1, Ks::maxPrintCount));
 }
 
 void KsSetPrintDataCountViewController::editPrintCount(int index)
 {
-    if (index < 0 || index >= counts.size())
+    if (index < 0 || index >= rows->rowCount())
         return;
     QPointer<KsSetPrintDataCountViewController> screen(this);
     showAlertViewWithTitle(text(u"打印份数"_s), text(u"输入打印份数，最少1份，最多%d份"_s).replace(u"%d"_s, u"9999"_s),
-        QString::number(counts[index]), text(u"请输入打印份数"_s), QxKeyboardType::NumberPad, text(u"取消"_s),
-        text(u"确定"_s), [screen, index](const QString &entered) {
+        QString::number(rows->counts().at(index)), text(u"请输入打印份数"_s), QxKeyboardType::NumberPad,
+        text(u"取消"_s), text(u"确定"_s), [screen, index](const QString &entered) {
             if (screen)
                 screen->changePrintCount(index, Ks::clampedEntry(entered, Ks::maxPrintCount));
         });
@@ -150,10 +145,7 @@ void KsSetPrintDataCountViewController::editPrintCount(int index)
 
 void KsSetPrintDataCountViewController::selectData()
 {
-    QList<int> rows;
-    for (qsizetype index = 1; index < selectedRows.size(); ++index)
-        rows.append(selectedRows[index].number);
-    const Ks::PrintRows result = Ks::printListFromCounts(rows, counts.mid(1));
+    const Ks::PrintRows result = Ks::printListFromCounts(rows->numbers().mid(1), rows->counts().mid(1));
     if (didChangedPrintListBlock)
         std::exchange(didChangedPrintListBlock, {})(result.printList, result.sameCount);
     // Back to the screen that opened the picker, closing both data-row screens.

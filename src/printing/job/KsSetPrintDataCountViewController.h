@@ -1,35 +1,30 @@
 #pragma once
 
 #include "base/ui/KsBaseViewController.h"
+#include "printing/job/KsDataCountModel.h"
 
 #include <QPointer>
-#include <QStringList>
 
 #include <functional>
 
-class KsDataCellView;
-class QPushButton;
-class QxStepper;
+class QListView;
 
 // The copies screen: the rows chosen on the data-row picker, the title row first, each with its copy count;
 // the title row's count sets every row's. Next hands the print list (each row repeated by its count) to the
-// list handler and returns to the screen that opened the picker. The page stack owns it once pushed.
+// list handler and returns to the screen that opened the picker. However many rows were chosen, only the rows
+// in sight have controls. The page stack owns it once pushed.
 class KsSetPrintDataCountViewController : public KsBaseViewController
 {
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        int number = 0;
-        QStringList cells;
-    };
     using PrintListHandler = std::function<void(const QList<int> &printList, bool sameCount)>;
 
     explicit KsSetPrintDataCountViewController(QWidget *parent = nullptr);
     ~KsSetPrintDataCountViewController() override;
 
-    void setSelectedRows(const QList<Row> &rows);
+    // The row numbers, the title row's 0 first, and where their cells are read.
+    void setSelectedRows(const QList<int> &numbers, KsDataCountModel::CellsReader cells);
     void setViewController(QxBaseViewController *screen);
     void didChangedPrintListHandler(PrintListHandler handler);
 
@@ -41,20 +36,19 @@ public:
     void editPrintCount(int index);
     void selectData();
 
-    const QList<int> &printCounts() const { return counts; }
+    const QList<int> &printCounts() const { return rows->counts(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Shown
-    {
-        QxStepper *stepper = nullptr;
-        QPushButton *count = nullptr;
-    };
+    // Gives the rows in sight their controls and takes them from the rows that went out of sight.
+    void showVisibleControls();
 
-    void showCounts();
-
-    QList<Row> selectedRows;
-    QList<int> counts;
-    QList<Shown> shown;
+    KsDataCountModel *rows;
+    QListView *tableViewData = nullptr;
+    int firstControlled = 0;
+    int lastControlled = -1;
     QPointer<QxBaseViewController> viewController;
     PrintListHandler didChangedPrintListBlock;
 };
