@@ -141,10 +141,11 @@ int jobCommand(const QStringList &arguments)
 
     // The printer on a thread of its own, so that it takes every byte when it comes, and one whose buffer
     // empties at once: the job never waits for room, so the gaps are the job's own.
+    // The gaps outlive the printer, whose thread writes them.
+    PrinterGaps printerGaps;
     KsSimPrinterConfig config;
     config.drainBytesPerSecond = 1000000000;
     KsSimThread printer(config);
-    PrinterGaps printerGaps;
     bool listening = false;
     quint16 discoveryPort = 0;
     printer.run([&](KsPrinterSimulator &simulator) {
