@@ -43,6 +43,8 @@ QString text(const QString &key)
 
 // Labels and print marks follow a job this often, and at its end.
 constexpr qint64 followIntervalMs = 1000;
+// A save during a job is followed by at least this many times its length without one.
+constexpr qint64 saveSpacing = 10;
 
 struct PreparedPage
 {
@@ -77,6 +79,7 @@ struct Job
     // Set by the history writer at its first failure of the job, so that a full disk is told once.
     std::shared_ptr<std::atomic<bool>> historyFailed = std::make_shared<std::atomic<bool>>(false);
     qint64 lastFollowMs = 0;
+    qint64 nextSaveMs = 0;
     QElapsedTimer sincePageDone;
 };
 
@@ -275,10 +278,15 @@ void followJob(Job &job, bool atEnd)
     if (job.unmarkedPages > 0 && state().markHandler)
         state().markHandler(label, job.unmarkedPages);
     job.unmarkedPages = 0;
-    // At the end the closing page move saves the label.
-    if (!atEnd && job.recordsChanged && label && !label->needSave()) {
+    // At the end the closing page move saves the label. A save writes every record of the job so far, so it
+    // waits at least ten times its last length: the job's pages keep nine tenths of the GUI thread however
+    // long the job.
+    if (!atEnd && job.recordsChanged && label && !label->needSave() && now >= job.nextSaveMs) {
+        QElapsedTimer saving;
+        saving.start();
         saveJobLabel(*label);
         job.recordsChanged = false;
+        job.nextSaveMs = now + saveSpacing * saving.elapsed();
     }
 }
 
