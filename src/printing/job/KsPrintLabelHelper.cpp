@@ -118,6 +118,16 @@ QThreadPool &historyWriter()
     return *pool;
 }
 
+// The pages whose pictures wait for the writer. A printer faster than the writer would otherwise pile up the
+// pictures of the whole job in memory; at the bound the next page waits until the writer has caught up.
+std::atomic<int> &pendingHistoryPages()
+{
+    static std::atomic<int> pending = 0;
+    return pending;
+}
+constexpr int maxPendingHistoryPages = 8;
+constexpr int historyWaitMsecs = 20;
+
 QString progressText(qint64 page, qint64 total)
 {
     QString line = text(u"正在打印：%d/%d"_s);
@@ -210,6 +220,10 @@ void printLabel()
     if (!job || job->ended || job->next >= job->total || !QxPrinterHelper::needPrinting()
         || !QxPrinterHelper::currentConnectingPrinter())
         return;
+    if (job->history && pendingHistoryPages() >= maxPendingHistoryPages) {
+        QxTimer::singleShot(historyWaitMsecs, &KsPrintLabelHelper::shared(), [] { printLabel(); });
+        return;
+    }
     const int page = job->pages.at(job->next);
     // A copy of the page before, and every copy of an image, goes again as it was packed.
     if (job->lastSent && (!job->copy || job->lastSent->page == page)) {
@@ -258,13 +272,19 @@ void savePictureHistory(Job &job)
     const QDateTime now = QxClock::now();
     const QString name = Ks::printHistoryFileName(*label, now);
     const QString day = Ks::printHistoryDay(now);
-    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name, failed = job.historyFailed] {
-        if (Ks::writePrintHistory(printed, preview, day, name))
-            return;
-        qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
-        if (!failed->exchange(true))
-            QxProgress::showError(text(u"文件保存失败！"_s));
-    });
+    ++pendingHistoryPages();
+    // Named copies: clang 14, which builds the fuzz targets, cannot capture structured bindings.
+    (void)QtConcurrent::run(&historyWriter(),
+        [printed = printed, preview = preview, day, name, failed = job.historyFailed,
+            message = text(u"文件保存失败！"_s)] {
+            const bool written = Ks::writePrintHistory(printed, preview, day, name);
+            --pendingHistoryPages();
+            if (written)
+                return;
+            qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
+            if (!failed->exchange(true))
+                QxProgress::showError(message);
+        });
 }
 
 // The label's records and the print marks catch up with the job: at most once a second, and at its end.
