@@ -202,6 +202,16 @@ void KsEditLabelViewController::installShortcuts()
     key(QKeySequence(Qt::CTRL | Qt::Key_Z), press(u"tool_undo"_s));
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), press(u"tool_redo"_s));
     key(QKeySequence::Delete, press(u"tool_delete"_s));
+    // Esc ends the typing, else closes the property panel, else goes back as the Back button does, asking
+    // about unsaved edits: the window's own Esc would leave the screen without asking.
+    key(QKeySequence(Qt::Key_Escape), [this] {
+        if (m_viewEdit->isVisible())
+            finishEdit();
+        else if (m_isShowEditPropertyTableView)
+            dismissBottomPropertyView();
+        else
+            back();
+    });
     const auto nudge = [this](double dx, double dy) {
         return [this, dx, dy] {
             if (m_editLabel && !m_editLabel->selectedChildren().isEmpty())
@@ -585,8 +595,11 @@ void KsEditLabelViewController::textViewDidChange()
 
 void KsEditLabelViewController::changeTextViewOffset()
 {
+    // The lines, and the box's frame and margins around them, so that every line up to the bar's limit shows.
+    const double frame = 2 * (m_textViewEdit->frameWidth() + m_textViewEdit->document()->documentMargin());
     const double content = m_textViewEdit->document()->documentLayout()->documentSize().height()
-        * QFontMetricsF(m_textViewEdit->font()).lineSpacing();
+            * QFontMetricsF(m_textViewEdit->font()).lineSpacing()
+        + frame;
     const KsEditorRules::TextBar bar = KsEditorRules::textBarFor(content, m_textViewEdit->viewport()->height());
     if (m_viewTop->height() != int(bar.height))
         m_viewTop->setFixedHeight(std::max(topBarHeight, int(bar.height)));
