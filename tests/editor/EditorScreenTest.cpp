@@ -13,6 +13,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelDetailViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
@@ -398,6 +399,17 @@ TEST_F(EditorScreen, TheUndoHandlerMarksTheCurrentLabelAfterNew)
 TEST_F(EditorScreen, EscClosesThePanelFirstThenAsksAboutTheEditsAsBackDoes)
 {
     give();
+    // A screen over the editor goes back by itself, even with the focus left behind it in the editor; the
+    // editor, without edits, would leave at once.
+    editor->labelEditor()->setFocus();
+    auto *over = new KsConvertTextViewController;
+    editor->pushViewController(over);
+    driver.settle();
+    ASSERT_EQ(driver.screen(), over);
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), editor.data());
+
     driver.click(u"insert_Text"_s);
     driver.settle();
     driver.click(u"tool_object_p"_s);

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,16 +203,6 @@ void KsEditLabelViewController::installShortcuts()
     key(QKeySequence(Qt::CTRL | Qt::Key_Z), press(u"tool_undo"_s));
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), press(u"tool_redo"_s));
     key(QKeySequence::Delete, press(u"tool_delete"_s));
-    // Esc ends the typing, else closes the property panel, else goes back as the Back button does, asking
-    // about unsaved edits: the window's own Esc would leave the screen without asking.
-    key(QKeySequence(Qt::Key_Escape), [this] {
-        if (m_viewEdit->isVisible())
-            finishEdit();
-        else if (m_isShowEditPropertyTableView)
-            dismissBottomPropertyView();
-        else
-            back();
-    });
     const auto nudge = [this](double dx, double dy) {
         return [this, dx, dy] {
             if (m_editLabel && !m_editLabel->selectedChildren().isEmpty())
@@ -222,6 +213,26 @@ void KsEditLabelViewController::installShortcuts()
     key(QKeySequence(Qt::Key_Right), nudge(0.5, 0));
     key(QKeySequence(Qt::Key_Up), nudge(0, -0.5));
     key(QKeySequence(Qt::Key_Down), nudge(0, 0.5));
+}
+
+// Esc ends the typing, else closes the property panel, else goes back as the Back button does, asking about
+// unsaved edits: the window's own Esc would leave the screen without asking. With a screen over the editor
+// (the focus may stay behind it) the key goes on to the window, which closes that screen.
+void KsEditLabelViewController::keyPressEvent(QKeyEvent *event)
+{
+    auto *window = qobject_cast<QxMainWindow *>(this->window());
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier
+        || (window && window->visibleViewController() != this)) {
+        KsBaseViewController::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_viewEdit->isVisible())
+        finishEdit();
+    else if (m_isShowEditPropertyTableView)
+        dismissBottomPropertyView();
+    else
+        back();
 }
 
 double KsEditLabelViewController::bottomPanHeight() const
