@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -213,26 +212,6 @@ void KsEditLabelViewController::installShortcuts()
     key(QKeySequence(Qt::Key_Right), nudge(0.5, 0));
     key(QKeySequence(Qt::Key_Up), nudge(0, -0.5));
     key(QKeySequence(Qt::Key_Down), nudge(0, 0.5));
-}
-
-// Esc ends the typing, else closes the property panel, else goes back as the Back button does, asking about
-// unsaved edits: the window's own Esc would leave the screen without asking. With a screen over the editor
-// (the focus may stay behind it) the key goes on to the window, which closes that screen.
-void KsEditLabelViewController::keyPressEvent(QKeyEvent *event)
-{
-    auto *window = qobject_cast<QxMainWindow *>(this->window());
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier
-        || (window && window->visibleViewController() != this)) {
-        KsBaseViewController::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (m_viewEdit->isVisible())
-        finishEdit();
-    else if (m_isShowEditPropertyTableView)
-        dismissBottomPropertyView();
-    else
-        back();
 }
 
 double KsEditLabelViewController::bottomPanHeight() const
@@ -905,12 +884,24 @@ void KsEditLabelViewController::back()
     });
 }
 
+// The window's Esc comes here: it ends the typing, else closes the property panel, else goes back as the Back
+// button does, asking about unsaved edits.
+void KsEditLabelViewController::pop()
+{
+    if (m_viewEdit && m_viewEdit->isVisible())
+        finishEdit();
+    else if (m_isShowEditPropertyTableView)
+        dismissBottomPropertyView();
+    else
+        back();
+}
+
 void KsEditLabelViewController::leave()
 {
     finishEdit();
     QxUndo::clean();
     dismissBottomPropertyView();
-    pop();
+    KsBaseViewController::pop();
 }
 
 // Copies each picture file under the label's new file name; the label takes the new names on the GUI thread

@@ -135,6 +135,8 @@ public:
 
     bool showCustomBackButton() const override { return false; }
     void viewDidLoad() override;
+    // Ends the typing, else closes the property panel, else asks about unsaved edits and leaves.
+    void pop() override;
     void viewWillAppear() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
@@ -147,7 +149,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
