@@ -748,7 +748,7 @@ The two differ: to open the cloud label, the local one is replaced; or you can o
     </message>
     <message>
         <source>不旋转</source>
-        <translation>None</translation>
+        <translation>Not rotated</translation>
     </message>
     <message>
         <source>顺时针旋转90度</source>

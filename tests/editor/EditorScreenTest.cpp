@@ -13,6 +13,7 @@
 #include "document/label/KsLabel.h"
 #include "document/view/KsLabelEditor.h"
 #include "editor/panel/KsEditLabelPropertyViewController.h"
+#include "editor/screen/KsConvertTextViewController.h"
 #include "editor/screen/KsCreateLabelDetailViewController.h"
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QThreadPool>
 #include <QtTest/qtest_widgets.h>
@@ -392,6 +394,63 @@ TEST_F(EditorScreen, TheUndoHandlerMarksTheCurrentLabelAfterNew)
     driver.click(u"editBack"_s);
     driver.settle();
     EXPECT_TRUE(driver.alert().shown);
+}
+
+TEST_F(EditorScreen, EscClosesThePanelFirstThenAsksAboutTheEditsAsBackDoes)
+{
+    give();
+    // A screen over the editor goes back by itself, even with the focus left behind it in the editor; the
+    // editor, without edits, would leave at once.
+    editor->labelEditor()->setFocus();
+    auto *over = new KsConvertTextViewController;
+    editor->pushViewController(over);
+    driver.settle();
+    ASSERT_EQ(driver.screen(), over);
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), editor.data());
+
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    driver.click(u"tool_object_p"_s);
+    driver.advance(KsEditLabelViewController::panelSlideMsecs);
+    ASSERT_TRUE(editor->isShowEditPropertyTableView());
+    driver.press(Qt::Key_Escape);
+    driver.advance(KsEditLabelViewController::panelSlideMsecs);
+    EXPECT_FALSE(editor->isShowEditPropertyTableView());
+    EXPECT_EQ(driver.screen(), editor.data());
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().message, u"当前标签已修改，是否需要保存？"_s);
+    driver.pressAlertButton(u"再想想"_s);
+    driver.settle();
+    EXPECT_EQ(driver.screen(), editor.data());
+    EXPECT_TRUE(label().needSave());
+}
+
+TEST_F(EditorScreen, EnterOnTheNewLabelSheetPressesNew)
+{
+    give();
+    driver.press(Qt::Key_N, Qt::ControlModifier);
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    ASSERT_TRUE(KsCreateLabelHelper::isShown());
+    const QString name = KsCreateLabelHelper::pendingLabel()->labelName();
+    // Tab goes round the sheet's controls, never to the screen beneath it.
+    QWidget *sheet = driver.find<QWidget>(u"createLabelSheet"_s);
+    ASSERT_TRUE(sheet);
+    QSet<QWidget *> reached;
+    for (int step = 0; step < 20; ++step) {
+        driver.press(Qt::Key_Tab);
+        ASSERT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(reached.contains(driver.find<QWidget>(u"createLabelCreate"_s)));
+    sheet->setFocus();
+    driver.press(Qt::Key_Return);
+    driver.advance(KsCreateLabelHelper::slideMsecs);
+    EXPECT_FALSE(KsCreateLabelHelper::isShown());
+    EXPECT_EQ(label().labelName(), name);
 }
 
 TEST_F(EditorScreen, PropertyPanelOpensAndPositionModeNeedsASelection)

@@ -87,7 +87,7 @@ const ImageName imageNames[] = {
     { "insert_Image"_L1, "image"_L1 },
     { "insert_Rectangle"_L1, "square"_L1 },
     // The editor's top bar, tool bar, insert and more panel, and property panel.
-    { "edit_Back"_L1, "arrow-left"_L1 },
+    { "edit_Back"_L1, "chevron-left"_L1 },
     { "edit_Save"_L1, "save"_L1 },
     { "edit_Done"_L1, "check"_L1 },
     { "expend"_L1, "chevron-down"_L1 },

@@ -1,5 +1,6 @@
 #include "base/ui/QxOverlay.h"
 
+#include <QApplication>
 #include <QEvent>
 
 QxOverlay::QxOverlay(Level level, QWidget *window)
@@ -47,4 +48,24 @@ bool QxOverlay::eventFilter(QObject *watched, QEvent *event)
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+bool QxOverlay::cycleFocusWithin(bool next)
+{
+    QList<QWidget *> controls;
+    for (QWidget *candidate = nextInFocusChain(); candidate && candidate != this;
+         candidate = candidate->nextInFocusChain()) {
+        if (isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(this)
+            && candidate->isEnabled() && !controls.contains(candidate))
+            controls.append(candidate);
+        if (candidate == window())
+            break;
+    }
+    if (controls.isEmpty())
+        return true;
+    const qsizetype at = controls.indexOf(QApplication::focusWidget());
+    const qsizetype count = controls.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }

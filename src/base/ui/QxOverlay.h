@@ -20,6 +20,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Moves the focus to the next (or previous) control of this layer, round and round, never to the screen
+    // beneath; for a layer's focusNextPrevChild().
+    bool cycleFocusWithin(bool next);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxOverlay.h"
+#include "base/ui/QxTheme.h"
 #include "base/ui/QxTween.h"
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsCreateLabelDetailViewController.h"
@@ -69,7 +70,7 @@ public:
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(0);
         auto *back = button(u"createLabelBack"_s, text(u"取消"_s), u"print_Back"_s);
-        auto *create = button(u"createLabelCreate"_s, text(u"新建"_s), u"create_New"_s);
+        create = button(u"createLabelCreate"_s, text(u"新建"_s), u"create_New"_s);
         buttons->addWidget(back);
         buttons->addWidget(create);
         layout->addLayout(buttons);
@@ -133,17 +134,30 @@ protected:
         if (!closing && !panel->geometry().contains(event->position().toPoint()))
             KsCreateLabelHelper::dismiss();
     }
+    bool focusNextPrevChild(bool next) override { return cycleFocusWithin(next); }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (closing)
             event->ignore();
         else if (event->key() == Qt::Key_Escape)
             KsCreateLabelHelper::dismiss();
+        else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            pressFocusedOrCreate();
         else
             QxOverlay::keyPressEvent(event);
     }
 
 private:
+    // Enter presses the button that has the focus, else New: a button out of a dialog ignores Enter itself.
+    void pressFocusedOrCreate()
+    {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (focused && isAncestorOf(focused) && focused->isEnabled())
+            focused->click();
+        else
+            create->click();
+    }
+
     void place()
     {
         const double keyboard = std::max(251.0, height() * 0.4);
@@ -161,15 +175,17 @@ private:
         auto *push = new QPushButton(QxIcon::icon(icon, Qt::white), title, panel);
         push->setObjectName(name);
         push->setMinimumHeight(48);
-        // White on the app's colour, the highlight colour while held down, as the print sheet's buttons.
+        // White on the app's colour, the highlight colour while held down, as the print sheet's buttons; the focus
+        // ring in the deep tint, which shows on the button and on the sheet around it.
         push->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; padding: 0 16px; }"
                             u"QPushButton:pressed { background: %2; }"
-                            u"QPushButton:focus { border: 2px solid white; }"_s.arg(
-                                KsBaseHelper::myBaseColor().name(), KsBaseHelper::myHightColor().name()));
+                            u"QPushButton:focus { border: 3px solid %3; }"_s.arg(KsBaseHelper::myBaseColor().name(),
+                                KsBaseHelper::myHightColor().name(), QxTheme::deepTint().name()));
         return push;
     }
 
     QWidget *panel;
+    QPushButton *create = nullptr;
     QxTween *slide;
     double shown = 0;
     bool closing = false;

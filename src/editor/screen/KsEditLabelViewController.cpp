@@ -585,8 +585,11 @@ void KsEditLabelViewController::textViewDidChange()
 
 void KsEditLabelViewController::changeTextViewOffset()
 {
+    // The lines, and the box's frame and margins around them, so that every line up to the bar's limit shows.
+    const double frame = 2 * (m_textViewEdit->frameWidth() + m_textViewEdit->document()->documentMargin());
     const double content = m_textViewEdit->document()->documentLayout()->documentSize().height()
-        * QFontMetricsF(m_textViewEdit->font()).lineSpacing();
+            * QFontMetricsF(m_textViewEdit->font()).lineSpacing()
+        + frame;
     const KsEditorRules::TextBar bar = KsEditorRules::textBarFor(content, m_textViewEdit->viewport()->height());
     if (m_viewTop->height() != int(bar.height))
         m_viewTop->setFixedHeight(std::max(topBarHeight, int(bar.height)));
@@ -881,12 +884,24 @@ void KsEditLabelViewController::back()
     });
 }
 
+// The window's Esc comes here: it ends the typing, else closes the property panel, else goes back as the Back
+// button does, asking about unsaved edits.
+void KsEditLabelViewController::pop()
+{
+    if (m_viewEdit && m_viewEdit->isVisible())
+        finishEdit();
+    else if (m_isShowEditPropertyTableView)
+        dismissBottomPropertyView();
+    else
+        back();
+}
+
 void KsEditLabelViewController::leave()
 {
     finishEdit();
     QxUndo::clean();
     dismissBottomPropertyView();
-    pop();
+    KsBaseViewController::pop();
 }
 
 // Copies each picture file under the label's new file name; the label takes the new names on the GUI thread

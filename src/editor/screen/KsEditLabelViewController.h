@@ -135,6 +135,8 @@ public:
 
     bool showCustomBackButton() const override { return false; }
     void viewDidLoad() override;
+    // Ends the typing, else closes the property panel, else asks about unsaved edits and leaves.
+    void pop() override;
     void viewWillAppear() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,10 +51,16 @@ KsLabelListView::KsLabelListView(int *rememberedOffset, QWidget *parent)
     setSpacing(0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QListView::clicked, this, &KsLabelListView::openLabelAt);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
+        if (!std::exchange(m_buttonTookClick, false))
+            openLabelAt(index);
+    });
     connect(this, &QListView::activated, this, &KsLabelListView::openLabelAt);
     connect(m_cell, &KsLabelTableViewCell::buttonClicked, this,
-        [this](const QModelIndex &index, KsLabelTableViewCell::Button button) { runButton(index, int(button)); });
+        [this](const QModelIndex &index, KsLabelTableViewCell::Button button) {
+            m_buttonTookClick = true;
+            runButton(index, int(button));
+        });
     connect(this, &QWidget::customContextMenuRequested, this, &KsLabelListView::showContextMenu);
 }
 

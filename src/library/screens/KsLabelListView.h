@@ -51,4 +51,6 @@ private:
     std::function<void()> m_didOpen;
     QString m_emptyText;
     bool m_restoring = false;
+    // Set by a row button's click: the view reports the same click for the row, which then does not open.
+    bool m_buttonTookClick = false;
 };

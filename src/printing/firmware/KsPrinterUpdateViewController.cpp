@@ -1,6 +1,7 @@
 #include "printing/firmware/KsPrinterUpdateViewController.h"
 
 #include "base/foundation/QxLanguage.h"
+#include "base/ui/KsBaseTableViewCell.h"
 #include "base/ui/QxGroupedListView.h"
 #include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
@@ -67,6 +68,7 @@ void KsPrinterUpdateViewController::clean()
 void KsPrinterUpdateViewController::refreshInfo()
 {
     list.reset();
+    answered = false;
     resetView();
     QxPrinterHelper::readMoreProperty([screen = QPointer(this)] {
         if (!screen)
@@ -75,6 +77,7 @@ void KsPrinterUpdateViewController::refreshInfo()
             if (!screen)
                 return;
             screen->list = vopas;
+            screen->answered = true;
             screen->resetView();
         });
     });
@@ -95,6 +98,8 @@ void KsPrinterUpdateViewController::resetView()
         cell->setVopa(shown.at(i));
         rows->addRow(section, cell);
     }
+    if (answered && shown.isEmpty())
+        rows->addRow(rows->addSection(text(u"固件更新"_s)), KsBaseTableViewCell::nullCell());
 }
 
 // A list's pop acts at once and takes the top screen, so a screen under another one waits a turn, by which

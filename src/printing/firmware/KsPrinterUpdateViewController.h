@@ -35,4 +35,6 @@ public:
 
 private:
     std::optional<QList<KsVopa>> list;
+    // Whether the server answered (or failed) since the screen appeared: then an empty list shows "无".
+    bool answered = false;
 };

@@ -60,7 +60,7 @@ KsPrintSheetView::KsPrintSheetView(QWidget *window)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; padding: 0 16px; }"
                               u"QPushButton:pressed { background: %2; }"
-                              u"QPushButton:focus { border: 2px solid white; }"_s.arg(
+                              u"QPushButton:focus { border: 3px solid %2; }"_s.arg(
                                   QxTheme::primaryColor().name(), QxTheme::deepTint().name()));
         buttons[index] = button;
         row->addWidget(button);
@@ -135,4 +135,9 @@ void KsPrintSheetView::keyPressEvent(QKeyEvent *event)
     default:
         QxOverlay::keyPressEvent(event);
     }
+}
+
+bool KsPrintSheetView::focusNextPrevChild(bool next)
+{
+    return cycleFocusWithin(next);
 }

@@ -3,6 +3,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
+#include "base/ui/QxProView.h"
 #include "printer/bluetooth/QxBLE.h"
 #include "printer/engine/PrinterNotifications.h"
 #include "printer/facade/QxPrinterHelper.h"
@@ -50,6 +51,9 @@ void KsBLEPrinterViewController::viewWillAppear()
 
 void KsBLEPrinterViewController::viewWillDisappear()
 {
+    // Without Bluetooth the scan's toast says why for many seconds; it is about this tab and goes with it.
+    if (QxProView *toast = QxProView::shared(); toast && !QxBLE::isPowerOn())
+        toast->hideView();
     stopRefreshRSSI();
     KsPrinterListViewController::viewWillDisappear();
 }

@@ -10,6 +10,7 @@
 #include "library/screens/KsLabelCloudViewController.h"
 #include "library/screens/KsLabelListView.h"
 #include "library/screens/KsLabelLocalViewController.h"
+#include "library/screens/KsLabelTableViewCell.h"
 #include "library/screens/KsLabelViewController.h"
 #include "library/screens/KsSearchLabelViewController.h"
 #include "library/services/KsLabelHelper.h"
@@ -33,6 +34,7 @@ using namespace Qt::StringLiterals;
 using KsCloudTest::text;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 namespace {
 
@@ -193,6 +195,34 @@ TEST_F(LabelsScreen, LocalTabCountsAndKeepsTheChosenOrderAcrossRescans)
     KsLabelHelper::reloadLocalLabelFiles();
     settleUntil([&] { return rowTexts(localList()).size() == 3 && rowTexts(localList()).contains(u"D  (45 x 20)"_s); });
     EXPECT_THAT(rowTexts(localList()), ElementsAre(u"B  (50 x 20)"_s, u"D  (45 x 20)"_s, u"A  (30 x 20)"_s));
+}
+
+TEST_F(LabelsScreen, ARowButtonDoesItsOwnWorkAndDoesNotAlsoOpenTheRow)
+{
+    withoutServer();
+    writeLocal(u"tag.kslb"_s, labelOfSize(u"Tag"_s, u"40.000"_s, u"30.000"_s));
+    QStringList opened;
+    QxNotificationCenter::defaultCenter().observe(kSelectLabelPathNotification, &driver.window(),
+        [&opened](const QVariant &path) { opened.append(path.toString()); });
+    open(Ks::LabelListMode::Library);
+    settleUntil([&] { return localList() && localList()->model()->rowCount() == 1; });
+
+    const QModelIndex row = localList()->model()->index(0, 0);
+    const QRect rect = localList()->visualRect(row);
+    const auto buttons = KsLabelTableViewCell::buttonRects(
+        rect.adjusted(0, 0, 0, -8), row.data(KsLabelListModel::ButtonsRole).value<Ks::RowButtons>());
+    const auto remove = std::find_if(buttons.cbegin(), buttons.cend(),
+        [](const auto &button) { return button.first == KsLabelTableViewCell::Button::Delete; });
+    ASSERT_NE(remove, buttons.cend());
+    driver.clickAt(localList()->viewport()->mapTo(&driver.window(), remove->second.center()));
+    driver.settle();
+    EXPECT_TRUE(driver.alert().shown);
+    EXPECT_THAT(opened, IsEmpty());
+
+    driver.pressAlertButton(u"取消"_s);
+    driver.settle();
+    clickRow(localList(), 0);
+    EXPECT_THAT(opened, SizeIs(1));
 }
 
 TEST_F(LabelsScreen, TheChooserShowsNoRowButtonsAndStillSorts)
