@@ -2633,6 +2633,10 @@ When on, this user appears in the company's public user list; switch it off if t
         <translation>No data files yet. Drop an xls, xlsx or csv file on the window, or press Ctrl+O to open one.</translation>
     </message>
     <message>
+        <source>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</source>
+        <translation>Nothing printed yet. Each printed page is listed here by day, to print again.</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>This file cannot be previewed.</translation>
     </message>
