@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -172,10 +170,11 @@ void KsLabelListView::showMenuFor(const QModelIndex &index, const QPoint &global
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(u"labelMenu"_s);
     const QPersistentModelIndex row(index);
+    QList<KsLabelTableViewCell::Button> shown;
+    for (const auto &[button, rect] : KsLabelTableViewCell::buttonRects(visualRect(index), buttons))
+        shown.append(button);
     for (const auto &[button, name] : entryNames) {
-        const bool shown = std::ranges::any_of(KsLabelTableViewCell::buttonRects(visualRect(index), buttons),
-            [button](const auto &shownButton) { return shownButton.first == button; });
-        if (!shown || (button == KsLabelTableViewCell::Button::Delete && !canDelete))
+        if (!shown.contains(button) || (button == KsLabelTableViewCell::Button::Delete && !canDelete))
             continue;
         QAction *action = menu->addAction(KsLabelTableViewCell::buttonTitle(button), this, [this, row, button] {
             if (row.isValid())
