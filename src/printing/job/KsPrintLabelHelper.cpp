@@ -28,6 +28,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,6 +74,8 @@ struct Job
     QList<std::pair<QImage, QImage>> historyImages;
     int unmarkedPages = 0;
     bool recordsChanged = false;
+    // Set by the history writer at its first failure of the job, so that a full disk is told once.
+    std::shared_ptr<std::atomic<bool>> historyFailed = std::make_shared<std::atomic<bool>>(false);
     qint64 lastFollowMs = 0;
     QElapsedTimer sincePageDone;
 };
@@ -220,6 +224,15 @@ void printLabel()
         });
 }
 
+// Writes the label's records; a failure (a full disk, say) is told, and the old file stays whole.
+void saveJobLabel(KsLabel &label)
+{
+    if (label.saveInfoByExistingFile())
+        return;
+    qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label.labelPath());
+    QxProgress::showError(text(u"标签保存失败！"_s));
+}
+
 void saveRowHistory(Job &job)
 {
     if (job.historyRows.isEmpty())
@@ -242,9 +255,12 @@ void savePictureHistory(Job &job)
     const QDateTime now = QxClock::now();
     const QString name = Ks::printHistoryFileName(*label, now);
     const QString day = Ks::printHistoryDay(now);
-    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name] {
-        if (!Ks::writePrintHistory(printed, preview, day, name))
-            qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
+    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name, failed = job.historyFailed] {
+        if (Ks::writePrintHistory(printed, preview, day, name))
+            return;
+        qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
+        if (!failed->exchange(true))
+            QxProgress::showError(text(u"文件保存失败！"_s));
     });
 }
 
@@ -261,8 +277,7 @@ void followJob(Job &job, bool atEnd)
     job.unmarkedPages = 0;
     // At the end the closing page move saves the label.
     if (!atEnd && job.recordsChanged && label && !label->needSave()) {
-        if (!label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+        saveJobLabel(*label);
         job.recordsChanged = false;
     }
 }
@@ -333,8 +348,8 @@ void endPrinting()
         if (!label)
             return;
         // Also when the label stays on its page: the last page's record is in the file then too.
-        if (!label->needSave() && !label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+        if (!label->needSave())
+            saveJobLabel(*label);
         if (state().sheet && state().jobLabel == label)
             state().sheet->panel()->endPrintLabel(label);
     });
