@@ -2831,6 +2831,10 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</source>
         <translation>A label (.kslb), firmware (.vopa), spreadsheet (.xls, .xlsx, .csv), font (.ttf) or picture (.png, .jpg) to open, or an address that starts with com.quorvex.kesto.label://. When Kesto is already running, it opens them.</translation>
     </message>
+    <message>
+        <source>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</source>
+        <translation>Nothing printed yet. Each printed page is listed here by day, to print again.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

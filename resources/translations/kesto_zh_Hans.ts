@@ -2633,6 +2633,10 @@
         <translation>还没有数据文件。把 xls、xlsx 或 csv 文件拖到窗口上，或按 Ctrl+O 打开。</translation>
     </message>
     <message>
+        <source>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</source>
+        <translation>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>无法预览此文件</translation>
     </message>

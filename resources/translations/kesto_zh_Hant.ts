@@ -2633,6 +2633,10 @@
         <translation>還沒有數據文件。把 xls、xlsx 或 csv 文件拖到視窗上，或按 Ctrl+O 打開。</translation>
     </message>
     <message>
+        <source>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</source>
+        <translation>還沒有列印記錄。列印的每一頁會按日期列在這裡，可以再次列印。</translation>
+    </message>
+    <message>
         <source>无法预览此文件</source>
         <translation>無法預覽此文件</translation>
     </message>

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -41,6 +42,7 @@ KsPrintHistoryViewController::KsPrintHistoryViewController(QWidget *parent)
     : KsBaseViewController(parent)
     , m_tableViewHistory(new QListView(this))
     , m_model(new KsPrintHistoryModel(this))
+    , m_emptyNote(new QLabel(this))
 {
     setObjectName(u"printHistoryScreen"_s);
     m_tableViewHistory->setObjectName(u"tableViewHistory"_s);
@@ -57,6 +59,21 @@ KsPrintHistoryViewController::KsPrintHistoryViewController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableViewHistory);
+    // A blank page would look broken: an empty history says what will appear here.
+    m_emptyNote->setObjectName(u"historyEmptyNote"_s);
+    m_emptyNote->setText(text(u"还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。"_s));
+    m_emptyNote->setAccessibleName(m_emptyNote->text());
+    m_emptyNote->setProperty("qxRole", u"secondary"_s);
+    m_emptyNote->setWordWrap(true);
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_emptyNote->setMargin(24);
+    m_emptyNote->hide();
+    layout->addWidget(m_emptyNote, 1);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const bool empty = m_model->rowCount() == 0;
+        m_emptyNote->setVisible(empty);
+        m_tableViewHistory->setVisible(!empty);
+    });
 
     const auto open = [this](const QModelIndex &index) {
         selectCurrentLabel(index.data(KsPrintHistoryModel::HistoryFileNameRole).toString());
@@ -72,15 +89,42 @@ KsPrintHistoryViewController::KsPrintHistoryViewController(QWidget *parent)
         if (!index.data(KsPrintHistoryModel::IsHeaderRole).toBool())
             reprint(index);
     });
-    connect(m_tableViewHistory, &QWidget::customContextMenuRequested, this, [this, open, reprint](QPoint at) {
-        const QModelIndex index = m_tableViewHistory->indexAt(at);
+    const auto showMenu = [this, open, reprint](const QModelIndex &index, QPoint globalAt) {
         if (!index.isValid() || index.data(KsPrintHistoryModel::IsHeaderRole).toBool())
             return;
-        QMenu menu;
-        menu.addAction(text(u"打开标签"_s), this, [open, index] { open(index); });
-        menu.addAction(text(u"再次打印"_s), this, [reprint, index] { reprint(index); });
-        menu.exec(m_tableViewHistory->viewport()->mapToGlobal(at));
+        // Shown without waiting for it, so that no event loop runs inside this one.
+        auto *menu = new QMenu(m_tableViewHistory);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setObjectName(u"historyMenu"_s);
+        const QPersistentModelIndex row(index);
+        menu->addAction(text(u"打开标签"_s), this,
+                [open, row] {
+                    if (row.isValid())
+                        open(row);
+                })
+            ->setObjectName(u"historyOpenLabel"_s);
+        menu->addAction(text(u"再次打印"_s), this,
+                [reprint, row] {
+                    if (row.isValid())
+                        reprint(row);
+                })
+            ->setObjectName(u"historyPrintAgain"_s);
+        menu->popup(globalAt);
+    };
+    connect(m_tableViewHistory, &QWidget::customContextMenuRequested, this, [this, showMenu](QPoint at) {
+        showMenu(m_tableViewHistory->indexAt(at), m_tableViewHistory->viewport()->mapToGlobal(at));
     });
+    // The menu key opens it on the focused row.
+    auto *menuKey = new QAction(m_tableViewHistory);
+    menuKey->setObjectName(u"historyMenuKey"_s);
+    menuKey->setShortcut(QKeySequence(Qt::Key_Menu));
+    menuKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(menuKey, &QAction::triggered, this, [this, showMenu] {
+        const QModelIndex current = m_tableViewHistory->currentIndex();
+        showMenu(
+            current, m_tableViewHistory->viewport()->mapToGlobal(m_tableViewHistory->visualRect(current).center()));
+    });
+    m_tableViewHistory->addAction(menuKey);
 }
 
 KsPrintHistoryViewController::~KsPrintHistoryViewController() = default;

@@ -5,6 +5,7 @@
 #include <QImage>
 
 class KsPrintHistoryModel;
+class QLabel;
 class QListView;
 
 // What was printed, day by day: each printed page's preview and settings, with a way to make its label the
@@ -38,6 +39,7 @@ private:
 
     QListView *m_tableViewHistory;
     KsPrintHistoryModel *m_model;
+    QLabel *m_emptyNote;
     QImage markImage;
     uint markGapType = 0;
     int markGapLength = 0;

@@ -26,7 +26,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -352,6 +354,14 @@ TEST_F(Screens, TheLanguageScreenMarksTheChoiceAndSwitches)
     QxLanguage::setLanguage({});
 }
 
+TEST_F(Screens, AnEmptyHistorySaysWhatWillBeListed)
+{
+    auto *history = new KsPrintHistoryViewController;
+    showScreen(history);
+    EXPECT_TRUE(driver.find<QLabel>(u"historyEmptyNote"_s)->isVisible());
+    EXPECT_FALSE(history->tableViewHistory()->isVisible());
+}
+
 // Documents/HistoryPerview and HistoryPrint with one page on each of three days.
 class History : public Screens
 {
@@ -390,6 +400,7 @@ TEST_F(History, DaysShowNewestFirstWithTodayNamed)
     EXPECT_EQ(model->index(2, 0).data().toString(), days[1]);
     EXPECT_EQ(model->index(4, 0).data().toString(), days[2]);
     EXPECT_TRUE(model->index(1, 0).data(KsPrintHistoryModel::InfoTextRole).toString().startsWith(u"Name: Tag\n"_s));
+    EXPECT_FALSE(history->findChild<QLabel *>(u"historyEmptyNote"_s)->isVisible());
 }
 
 TEST_F(History, CleaningRemovesTheOldDayFromBothTrees)
@@ -418,6 +429,27 @@ TEST_F(History, AReprintWithoutAPrinterOpensThePrinters)
     driver.settle();
     EXPECT_EQ(opened, QStringList { u"KsPrinterViewController"_s });
     EXPECT_EQ(panels, 0);
+}
+
+TEST_F(History, TheMenuKeyOffersOpeningAndPrintingTheFocusedPage)
+{
+    QStringList asked;
+    KsAppRoutes::shared().selectLabelWithFileName
+        = [&asked](const QString &file, std::function<void()>) { asked.append(file); };
+    auto *history = new KsPrintHistoryViewController;
+    showScreen(history);
+    QListView *list = history->tableViewHistory();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(3, 0));
+    driver.press(Qt::Key_Menu);
+    auto *menu = list->findChild<QMenu *>(u"historyMenu"_s);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(0)->objectName(), u"historyOpenLabel"_s);
+    EXPECT_EQ(menu->actions().at(1)->objectName(), u"historyPrintAgain"_s);
+    EXPECT_TRUE(list->visualRect(list->currentIndex()).contains(list->viewport()->mapFromGlobal(menu->pos())));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(asked, QStringList { u"1700000000.kslb"_s });
 }
 
 TEST_F(History, OpeningALabelAgainReturnsToTheMainScreen)

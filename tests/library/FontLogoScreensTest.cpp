@@ -158,6 +158,27 @@ TEST_F(FontLogoScreens, TheLogoTreeFollowsTheGroupNamesAndTheChoiceHandsOverTheP
     EXPECT_EQ(driver.screen(), root);
 }
 
+TEST_F(FontLogoScreens, AChoiceTheNewCatalogueNoLongerListsFallsBackToItsFirstGroup)
+{
+    KsConfigHelper::setLogoVersion(
+        sim.assets().logoVersion(), { QVariantMap { { u"A/B*****a.png*****0"_s, u"1"_s } } });
+    auto *before = new KsLogoViewController;
+    show(before);
+    EXPECT_EQ(KsLogoViewController::selectedPath(), u"A/B"_s);
+    before->pop();
+    driver.settle();
+
+    KsConfigHelper::setLogoVersion(sim.assets().logoVersion(),
+        { QVariantMap { { u"X/Y*****x.png*****0"_s, u"1"_s } }, QVariantMap { { u"X/Y*****y.png*****0"_s, u"1"_s } } });
+    auto *after = new KsLogoViewController;
+    show(after);
+    EXPECT_EQ(KsLogoViewController::selectedPath(), u"X/Y"_s);
+    auto *tree = driver.find<QTreeView>(u"tableViewGroup"_s);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
+    EXPECT_EQ(driver.find<QListView>(u"tableViewLogo"_s)->model()->rowCount(), 2);
+}
+
 TEST(LogoRow, FitsThePictureInsideTheInsetKeepingItsShape)
 {
     EXPECT_EQ(KsLogoTableViewCell::fittedRect({ 216, 88 }, { 400, 100 }), QRectF(8, 19, 200, 50));

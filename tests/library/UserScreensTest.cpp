@@ -166,6 +166,19 @@ TEST_F(UserScreens, TheListShowsTheServersUsersWithTheirNotes)
     clickRow(list, 1);
     EXPECT_EQ(driver.title(), text(u"用户详情"_s));
     EXPECT_EQ(qobject_cast<KsUserDetailViewController *>(driver.screen())->user().username(), u"Ben"_s);
+
+    // By keys: the arrows choose the row and Enter opens it.
+    driver.press(Qt::Key_Escape);
+    driver.settle();
+    ASSERT_EQ(driver.screen(), list);
+    list->tableView()->setFocus();
+    list->tableView()->setCurrentIndex(list->tableView()->model()->index(0, 0));
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Return);
+    driver.settle();
+    ASSERT_NE(qobject_cast<KsUserDetailViewController *>(driver.screen()), nullptr);
+    EXPECT_EQ(qobject_cast<KsUserDetailViewController *>(driver.screen())->user().username(), u"Cleo"_s);
 }
 
 TEST_F(UserScreens, AUserIsCreatedChangedAndDeleted)

@@ -199,7 +199,24 @@ void QxBaseTableViewCell::keyPressEvent(QKeyEvent *event)
         Q_EMIT tapped();
         return;
     }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // The arrows walk the rows, as in a list, and stop at the first and the last.
+        if (QxBaseTableViewCell *row = neighbourRow(key == Qt::Key_Down))
+            row->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+QxBaseTableViewCell *QxBaseTableViewCell::neighbourRow(bool next) const
+{
+    for (QWidget *at = next ? nextInFocusChain() : previousInFocusChain(); at && at != this;
+         at = next ? at->nextInFocusChain() : at->previousInFocusChain()) {
+        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
+            return qobject_cast<QxBaseTableViewCell *>(at);
+    }
+    return nullptr;
 }
 
 void QxBaseTableViewCell::enterEvent(QEnterEvent *event)

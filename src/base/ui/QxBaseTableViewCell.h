@@ -68,6 +68,8 @@ protected:
 
 private:
     void setPressed(bool pressed);
+    // The next or previous control that Tab would reach, if it is a row.
+    QxBaseTableViewCell *neighbourRow(bool next) const;
     void setLook(const char *name, bool on);
 
     QHBoxLayout *outer;

@@ -6,6 +6,7 @@
 #include "base/ui/QxProgressOverlay.h"
 #include "base/ui/QxSheetHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -159,6 +160,15 @@ void QxMainWindow::keyPressEvent(QKeyEvent *event)
             if (stack && (stack->viewControllers().size() > 1 || stack->isPresentation()))
                 screen->pop();
         }
+        event->accept();
+        return;
+    }
+    // A focused button outside a sheet or alert ignores Enter (only a dialog's buttons take it); Enter
+    // presses it here, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (enter && event->modifiers() == Qt::NoModifier && button && button->isEnabled() && isAncestorOf(button)) {
+        button->click();
         event->accept();
         return;
     }

@@ -7,6 +7,7 @@
 #include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxNavigationController.h"
 #include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxTheme.h"
 #include "library/screens/KsPrinterModelViewController.h"
 #include "library/screens/KsUserRowView.h"
 #include "library/screens/KsUserTableViewCell.h"
@@ -17,6 +18,7 @@
 #include "services/KsConfigHelper.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -50,10 +52,10 @@ std::shared_ptr<KsCellFunction> editRow(const QString &key, const QString &value
     return KsCellFunction::functionWithTitleValueEditCell(text(key), value, std::move(edit));
 }
 
-std::shared_ptr<KsCellFunction> buttonRow(const QString &key, KsCellFunction::Block tap)
+// Grey titles read as disabled and fade on a dark card: a way on is in the tint, leaving in red.
+std::shared_ptr<KsCellFunction> buttonRow(const QString &key, const QColor &color, KsCellFunction::Block tap)
 {
-    return KsCellFunction::functionWith1ButtonCell(
-        text(key), QColor(Qt::darkGray), QColor(Qt::transparent), true, std::move(tap));
+    return KsCellFunction::functionWith1ButtonCell(text(key), color, QColor(Qt::transparent), true, std::move(tap));
 }
 
 QxAlertAction cancelAction()
@@ -182,9 +184,10 @@ void KsAccountViewController::loadFunctionData()
             u"允许设置指定打印机的默认标签及常用标签。\n当用户连接到指定打印机时，将会自动下载您指定的默认及常用标签。"_s);
     }
     if (type == Manager)
-        group({ buttonRow(u"返回厂商云目录"_s, [this] { backToFactory(); }) });
+        group({ buttonRow(
+            u"返回厂商云目录"_s, QxTheme::tintTextColor(QApplication::palette()), [this] { backToFactory(); }) });
     if (type != OpenCompany && (type != OpenUser || !users.isEmpty()))
-        group({ buttonRow(u"退出登录"_s, [this] { logout(); }) });
+        group({ buttonRow(u"退出登录"_s, QxTheme::destructive(), [this] { logout(); }) });
     reloadData();
 }
 

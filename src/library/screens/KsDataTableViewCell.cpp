@@ -62,7 +62,13 @@ void KsDataTableViewCell::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const bool selected = option.state & QStyle::State_Selected;
-    painter->fillRect(row, selected ? palette.color(QPalette::Highlight).lighter(170) : QxTheme::cardColor(palette));
+    painter->fillRect(row, QxTheme::cardColor(palette));
+    if (selected) {
+        // A wash of the tint, as the other lists' hover: a lightened highlight glared, and hid light text.
+        QColor wash = QxTheme::tint();
+        wash.setAlphaF(QxTheme::isDark(palette) ? 0.25 : 0.15);
+        painter->fillRect(row, wash);
+    }
     painter->setPen(QxTheme::separatorColor(palette));
     painter->drawLine(row.bottomLeft(), row.bottomRight());
 

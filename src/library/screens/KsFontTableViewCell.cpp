@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +35,13 @@ bool canDownload()
     return QxWeb::isEnableWIFI() || QxWeb::isEnableGPRS();
 }
 
+// A font that is not there yet is named in the secondary text colour, one that is there in the text colour:
+// fixed greys vanished on a dark card.
 void setGrey(QLabel *label, bool light)
 {
-    label->setStyleSheet(light ? u"color: #a0a0a0;"_s : u"color: #505050;"_s);
+    label->setProperty("qxRole", light ? u"secondary"_s : QString());
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "library/screens/KsLabelListView.h"
 
-#include "base/foundation/QxLanguage.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxTheme.h"
 #include "library/screens/KsLabelTableViewCell.h"
@@ -17,11 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString text(const QString &key)
-{
-    return QxLanguage::stringForKey(key, u"KsCommon"_s);
-}
 
 QxBaseViewController *screenOf(QWidget *widget)
 {
@@ -155,20 +149,50 @@ void KsLabelListView::keyPressEvent(QKeyEvent *event)
         deleteLabelAt(currentIndex());
         return;
     }
+    // The menu key offers the focused row's buttons, which Tab does not reach.
+    if (event->key() == Qt::Key_Menu && currentIndex().isValid()) {
+        showMenuFor(currentIndex(), viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 
 void KsLabelListView::showContextMenu(const QPoint &at)
 {
-    const QModelIndex index = indexAt(at);
-    if (!index.isValid() || !m_canDelete || !m_canDelete())
-        return;
+    if (const QModelIndex index = indexAt(at); index.isValid())
+        showMenuFor(index, viewport()->mapToGlobal(at));
+}
+
+void KsLabelListView::showMenuFor(const QModelIndex &index, const QPoint &globalAt)
+{
+    static constexpr std::pair<KsLabelTableViewCell::Button, const char16_t *> entryNames[] = {
+        { KsLabelTableViewCell::Button::Shared, u"sharedLabel" },
+        { KsLabelTableViewCell::Button::Upload, u"uploadLabel" },
+        { KsLabelTableViewCell::Button::Delete, u"deleteLabel" },
+        { KsLabelTableViewCell::Button::More, u"labelDetail" },
+    };
+    const bool canDelete = m_canDelete && m_canDelete();
+    const auto buttons = index.data(KsLabelListModel::ButtonsRole).value<Ks::RowButtons>();
     // Shown without waiting for it, so that no event loop runs inside this one.
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(u"labelMenu"_s);
     const QPersistentModelIndex row(index);
-    QAction *remove = menu->addAction(text(u"删除"_s), this, [this, row] { deleteLabelAt(row); });
-    remove->setObjectName(u"deleteLabel"_s);
-    menu->popup(viewport()->mapToGlobal(at));
+    QList<KsLabelTableViewCell::Button> shown;
+    for (const auto &[button, rect] : KsLabelTableViewCell::buttonRects(visualRect(index), buttons))
+        shown.append(button);
+    for (const auto &[button, name] : entryNames) {
+        if (!shown.contains(button) || (button == KsLabelTableViewCell::Button::Delete && !canDelete))
+            continue;
+        QAction *action = menu->addAction(KsLabelTableViewCell::buttonTitle(button), this, [this, row, button] {
+            if (row.isValid())
+                runButton(row, int(button));
+        });
+        action->setObjectName(QString::fromUtf16(name));
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(globalAt);
 }

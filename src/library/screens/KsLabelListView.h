@@ -43,6 +43,7 @@ protected:
 
 private:
     void showContextMenu(const QPoint &at);
+    void showMenuFor(const QModelIndex &index, const QPoint &globalAt);
 
     KsLabelListModel *m_model;
     KsLabelTableViewCell *m_cell;

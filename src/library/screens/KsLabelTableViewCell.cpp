@@ -146,6 +146,11 @@ QList<std::pair<KsLabelTableViewCell::Button, QRect>> KsLabelTableViewCell::butt
     return rects;
 }
 
+QString KsLabelTableViewCell::buttonTitle(Button button)
+{
+    return QxLanguage::stringForKey(QString::fromUtf8(lookOf(button).title), u"KsCommon"_s);
+}
+
 QRect KsLabelTableViewCell::previewRect(const QRect &row, QSize image)
 {
     const QRect area = row.adjusted(inset, titleHeight, -inset, -inset);
@@ -240,8 +245,7 @@ bool KsLabelTableViewCell::helpEvent(
     const auto buttons = index.data(KsLabelListModel::ButtonsRole).value<Ks::RowButtons>();
     for (const auto &[button, rect] : buttonRects(option.rect.adjusted(0, 0, 0, -inset), buttons)) {
         if (rect.contains(event->pos())) {
-            QToolTip::showText(event->globalPos(),
-                QxLanguage::stringForKey(QString::fromUtf8(lookOf(button).title), u"KsCommon"_s), itemView);
+            QToolTip::showText(event->globalPos(), buttonTitle(button), itemView);
             return true;
         }
     }

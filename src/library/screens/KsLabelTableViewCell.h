@@ -39,6 +39,8 @@ public:
 
     // The buttons shown, right-aligned in the title line, in the order share, upload, delete, more.
     static QList<std::pair<Button, QRect>> buttonRects(const QRect &row, const Ks::RowButtons &buttons);
+    // A button's name, as its tooltip and its entry in the row's context menu.
+    static QString buttonTitle(Button button);
     static QRect previewRect(const QRect &row, QSize image);
 
     // The screen that the more button pushes for a label; the row hides the button while there is none.

@@ -66,6 +66,8 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     groupView->setHeaderHidden(true);
     groupView->setModel(groupModel);
     groupView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Unframed, as the app's other lists.
+    groupView->setFrameShape(QFrame::NoFrame);
     logoView->setObjectName(u"tableViewLogo"_s);
     logoView->setAccessibleName(text(u"Logo列表"_s));
     logoView->setModel(logoModel);
@@ -75,6 +77,7 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     logoView->setResizeMode(QListView::Adjust);
     logoView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     logoView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    logoView->setFrameShape(QFrame::NoFrame);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(groupView, 2);
@@ -141,7 +144,9 @@ void KsLogoViewController::loadLogo()
         if (split.size() >= 2 && !names.contains(split.first()))
             names.append(split.first());
     }
-    if (chosenPath().isEmpty() && !names.isEmpty())
+    // A choice that the catalogue no longer lists (the default logos replaced by the server's) would leave
+    // every group closed and no pictures shown: the first group is chosen then.
+    if (!names.isEmpty() && !names.contains(chosenPath()))
         chosenPath() = names.first();
     groups.clear();
     loadChildrenFromGroupArray(names, QString(), groups);

@@ -83,6 +83,16 @@ void KsUserViewController::viewDidLoad()
     list->setModel(model);
     list->setItemDelegate(new KsUserTableViewCell(list));
     connect(list, &QTreeView::clicked, this, [this](const QModelIndex &index) { didSelectRow(index.row()); });
+    // Enter on the focused row does what a click does.
+    auto *enter = new QAction(list);
+    enter->setObjectName(u"selectUserKey"_s);
+    enter->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    enter->setShortcutContext(Qt::WidgetShortcut);
+    connect(enter, &QAction::triggered, this, [this, list] {
+        if (list->currentIndex().isValid())
+            didSelectRow(list->currentIndex().row());
+    });
+    list->addAction(enter);
     emptyNote = new QLabel(text(u"还没有用户，点击“新建”添加用户。"_s), this);
     emptyNote->setObjectName(u"labelNoUsers"_s);
     emptyNote->setAccessibleName(emptyNote->text());

@@ -8,9 +8,11 @@
 #include "base/ui/ViewLookup.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #define QT_GUI_LIB
 #define QT_WIDGETS_LIB
@@ -60,6 +62,36 @@ TEST(Cells, TheStyleShowsTheMarkOrTheChevronAndStyleZeroTakesTheMarkOff)
     EXPECT_FALSE(visible(u"disclosure"_s));
     cell.setCellStyle(Style::None);
     EXPECT_FALSE(visible(u"disclosure"_s));
+}
+
+TEST(Cells, TheArrowsWalkTheTappableRowsAndStopAtTheEnds)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *before = new QPushButton(u"before"_s);
+    column->addWidget(before);
+    QList<QxBaseTableViewCell *> rows;
+    for (const bool tappable : { true, false, true, true }) {
+        auto *row = new QxBaseTableViewCell;
+        row->setTappable(tappable);
+        column->addWidget(row);
+        rows.append(row);
+    }
+    column->addWidget(new QPushButton(u"after"_s));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    rows[0]->setFocus();
+    QTest::keyClick(rows[0], Qt::Key_Down);
+    EXPECT_TRUE(rows[2]->hasFocus()) << "a row that cannot be tapped is passed over";
+    QTest::keyClick(rows[2], Qt::Key_Down);
+    QTest::keyClick(rows[3], Qt::Key_Down);
+    EXPECT_TRUE(rows[3]->hasFocus()) << "the last row keeps the focus";
+    QTest::keyClick(rows[3], Qt::Key_Up);
+    QTest::keyClick(rows[2], Qt::Key_Up);
+    QTest::keyClick(rows[0], Qt::Key_Up);
+    EXPECT_TRUE(rows[0]->hasFocus()) << "the first row keeps the focus";
 }
 
 TEST(Cells, ThePlaceholderRowSaysNoneInTheLanguageInForceAndCannotBeTapped)

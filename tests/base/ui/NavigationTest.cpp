@@ -8,6 +8,7 @@
 #include "support/ui/KsDriver.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gmock/gmock.h>
@@ -233,6 +234,26 @@ TEST_F(Navigation, ObserversLastUntilRemovedAndTheLanguageHookUntilTeardown)
     home->teardown();
     QxNotificationCenter::defaultCenter().post(kChangedLanguageNotification);
     EXPECT_THAT(log, ElementsAre(u"home.clean"_s));
+}
+
+TEST_F(Navigation, EnterPressesTheFocusedButtonOfAScreenButNotFromAField)
+{
+    auto *column = new QVBoxLayout(home);
+    auto *button = new QPushButton(u"Go"_s);
+    column->addWidget(button);
+    auto *field = new QLineEdit;
+    column->addWidget(field);
+    driver.settle();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+
+    button->setFocus();
+    driver.press(Qt::Key_Return);
+    driver.press(Qt::Key_Enter);
+    EXPECT_EQ(pressed, 2);
+    field->setFocus();
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(pressed, 2) << "Enter in a field presses no button";
 }
 
 TEST_F(Navigation, TheBarShowsTheTopScreensTitleAndActions)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -240,6 +241,30 @@ TEST_F(LabelsScreen, TheChooserShowsNoRowButtonsAndStillSorts)
     localList()->setCurrentIndex(localList()->model()->index(0, 0));
     driver.press(Qt::Key_Delete);
     EXPECT_FALSE(driver.alert().shown);
+    driver.press(Qt::Key_Menu);
+    EXPECT_EQ(localList()->findChild<QMenu *>(u"labelMenu"_s), nullptr);
+}
+
+TEST_F(LabelsScreen, TheMenuKeyOffersTheFocusedRowsButtons)
+{
+    withoutServer();
+    writeLocal(u"a.kslb"_s, labelOfSize(u"A"_s, u"30.000"_s, u"20.000"_s));
+    writeLocal(u"b.kslb"_s, labelOfSize(u"B"_s, u"40.000"_s, u"20.000"_s));
+    open(Ks::LabelListMode::Library);
+    settleUntil([&] { return localList() && localList()->model()->rowCount() == 2; });
+    localList()->setFocus();
+    localList()->setCurrentIndex(localList()->model()->index(1, 0));
+    driver.press(Qt::Key_Menu);
+
+    auto *menu = localList()->findChild<QMenu *>(u"labelMenu"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_THAT(actionNames(menu->actions()), ElementsAre(u"sharedLabel"_s, u"deleteLabel"_s));
+    // Opened by the key, it sits on the focused row, not on the middle of the list.
+    const QRect row = localList()->visualRect(localList()->currentIndex());
+    EXPECT_TRUE(row.contains(localList()->viewport()->mapFromGlobal(menu->pos())));
+    menu->actions().at(1)->trigger();
+    driver.settle();
+    EXPECT_TRUE(driver.alert().shown);
 }
 
 TEST_F(LabelsScreen, WithoutAServerTheCloudTabNamesTheMissingSetting)
