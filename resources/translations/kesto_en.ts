@@ -2807,6 +2807,30 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>相机无法打开</source>
         <translation>The camera could not be opened</translation>
     </message>
+    <message>
+        <source>显示本帮助。</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>显示版本号。</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>设计标签，并在热敏标签打印机上打印。</source>
+        <translation>Designs labels and prints them on thermal label printers.</translation>
+    </message>
+    <message>
+        <source>文件或地址</source>
+        <translation>file-or-URL</translation>
+    </message>
+    <message>
+        <source>[文件或地址…]</source>
+        <translation>[file-or-URL...]</translation>
+    </message>
+    <message>
+        <source>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</source>
+        <translation>A label (.kslb), firmware (.vopa), spreadsheet (.xls, .xlsx, .csv), font (.ttf) or picture (.png, .jpg) to open, or an address that starts with com.quorvex.kesto.label://. When Kesto is already running, it opens them.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

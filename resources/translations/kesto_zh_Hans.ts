@@ -2807,6 +2807,30 @@
         <source>相机无法打开</source>
         <translation>相机无法打开</translation>
     </message>
+    <message>
+        <source>显示本帮助。</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>显示版本号。</source>
+        <translation>显示版本号。</translation>
+    </message>
+    <message>
+        <source>设计标签，并在热敏标签打印机上打印。</source>
+        <translation>设计标签，并在热敏标签打印机上打印。</translation>
+    </message>
+    <message>
+        <source>文件或地址</source>
+        <translation>文件或地址</translation>
+    </message>
+    <message>
+        <source>[文件或地址…]</source>
+        <translation>[文件或地址…]</translation>
+    </message>
+    <message>
+        <source>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</source>
+        <translation>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

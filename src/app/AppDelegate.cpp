@@ -181,6 +181,7 @@ bool AppDelegate::didFinishLaunching(const QStringList &arguments, const QString
     QxNotificationCenter::defaultCenter().observe(
         QString(kChangedLanguageNotification), this, [this](const QVariant &) { handleChangedLanguageNotification(); });
     KsBaseHelper::setLaunchValues();
+    qtTranslation.apply();
     initApp();
 
     mainWindow = std::make_unique<QxMainWindow>();
@@ -248,6 +249,7 @@ void AppDelegate::cleanCloudFiles()
 
 void AppDelegate::handleChangedLanguageNotification()
 {
+    qtTranslation.apply();
     KsBaseHelper::setMyAppName(QxLanguage::stringForKey(u"CFBundleDisplayName"_s, u"InfoPlist"_s));
     mainWindow->setWindowTitle(KsBaseHelper::myAppName());
     mainWindow->setRootViewController(makeRootScreen());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/KsQtTranslation.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -54,5 +56,6 @@ private:
     void showOpenFileDialog();
     void showSaveCopyDialog(const QString &path);
 
+    KsQtTranslation qtTranslation;
     std::unique_ptr<QxMainWindow> mainWindow;
 };

@@ -16,6 +16,7 @@ public:
     // Flag bits; bit 0 set means the user has no open access.
     qint32 userFlag() const { return m_userFlag; }
     bool hasManagePassword() const { return m_hasManagePassword; }
+    bool allowOpenAccess() const { return (m_userFlag & 1) == 0; }
 
     friend bool operator==(const KsUser &, const KsUser &) = default;
 

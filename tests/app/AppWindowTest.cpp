@@ -8,6 +8,7 @@
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxProgressView.h"
 #include "support/KsTest.h"
 
 #include <QApplication>
@@ -158,4 +159,25 @@ TEST(InstanceChannel, ASecondStartHandsItsArgumentsToTheFirst)
     EXPECT_EQ(firsts, 1);
     EXPECT_THAT(received, ElementsAre(u"Book.csv"_s, u"com.quorvex.kesto.label://x"_s));
     EXPECT_EQ(receivedFolder, u"/two"_s);
+}
+
+// The app's own URL given to a second start, as a browser does, reaches the running app as main() wires the
+// channel: its message shows.
+TEST_F(AppWindow, TheAppsURLFromASecondStartShowsItsMessage)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate.window()->appearedViewController() != nullptr; }, 5000));
+    KsInstanceChannel running;
+    bool listening = false;
+    running.start(
+        {}, QDir::currentPath(),
+        [this](const QStringList &arguments, const QString &folder) { delegate.openArguments(arguments, folder); },
+        [&] { listening = true; }, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening; }, 5000));
+
+    KsInstanceChannel second;
+    second.start({ u"com.quorvex.kesto.label://Hello%20there"_s }, u"/elsewhere"_s, {}, {}, {});
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QxProgressView::shared() && QxProgressView::shared()->isVisible(); }, 5000));
+    EXPECT_EQ(QxProgressView::shared()->text(), u"Hello there"_s);
 }

@@ -65,6 +65,15 @@ protected:
     QObject context;
 };
 
+// The templates whose use the usage report has counted.
+QStringList countedTemplates()
+{
+    QStringList ids;
+    for (const QVariant &mark : KsConfigHelper::printLabelMarkArray())
+        ids.append(mark.toMap().value(u"templateId"_s).toString());
+    return ids;
+}
+
 } // namespace
 
 TEST_F(LabelLibrary, ListsLabelFilesOfAnyCaseWithTheMostRecentlyOpenedFirst)
@@ -109,6 +118,7 @@ TEST_F(LabelLibrary, OpeningACloudLabelCopiesAndDeletingRemovesOnlyThatLabelsFil
 
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(selected, ElementsAre(u"Local/12.kslb"_s));
+    EXPECT_THAT(countedTemplates(), ElementsAre(u"12"_s));
     EXPECT_THAT(
         names(u"Local"_s), ElementsAre(u"12.1.png"_s, u"12.kslb"_s, u"12.png"_s, u"123.1.png"_s, u"123.kslb"_s));
     EXPECT_EQ(read(u"Local/123.1.png"_s), png(qRgb(9, 9, 9)));
@@ -141,15 +151,20 @@ TEST_F(LabelLibrary, ACloudLabelWithALocalCopyAsksFirstAndCancellingDoesNothing)
     EXPECT_EQ(alerts[0].message,
         u"该标签在本地目录下有一份拷贝。\n由于两张标签的内容相同，所以您可以直接打开本地目录下的标签。"_s);
     EXPECT_EQ(completions, 0);
+    answer = u"直接打开本地标签"_s;
+    KsLabelHelper::selectLabel(byFileName(KsLabelHelper::cloudLabels(), u"8"_s), true, [&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(countedTemplates(), IsEmpty());
 
     answer = u"覆盖本地标签并打开"_s;
     KsLabelHelper::selectLabel(byFileName(KsLabelHelper::cloudLabels(), u"8"_s), true, [&] { ++completions; });
-    ASSERT_EQ(alerts.size(), 2);
-    EXPECT_EQ(alerts[1].actions.size(), 3);
-    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(alerts.size(), 3);
+    EXPECT_EQ(alerts[2].actions.size(), 3);
+    EXPECT_EQ(completions, 2);
     EXPECT_EQ(read(u"Local/8.kslb"_s), read(u"Cloud/u1/8.kslb"_s));
+    EXPECT_THAT(countedTemplates(), ElementsAre(u"8"_s));
     QCoreApplication::processEvents();
-    EXPECT_THAT(selected, ElementsAre(u"Local/8.kslb"_s));
+    EXPECT_THAT(selected, ElementsAre(u"Local/8.kslb"_s, u"Local/8.kslb"_s));
 }
 
 TEST_F(LabelLibrary, WithoutAnAccountTheCloudListIsEmptyAndStillAnnounced)

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -282,9 +283,17 @@ TEST_F(Login, CheckTurnsAStoredLoginBackIntoAValidOne)
     ASSERT_FALSE(KsLoginHelper::hasLogined());
     presenter.shown.clear();
 
+    const qsizetype before = sim.requests().size();
+    // Network changes come in bursts: a check on its way is not sent again.
+    KsLoginHelper::checkLoginId();
     KsLoginHelper::checkLoginId();
     ASSERT_TRUE(settle([this] { return events().contains(QString(kLoginNotification)); }));
+    QTest::qWait(200);
     EXPECT_THAT(events(), ElementsAre(QString(kLoginNotification)));
+    const QList<KsCloudRequest> asked = sim.requests().mid(before);
+    EXPECT_EQ(std::count_if(asked.cbegin(), asked.cend(),
+                  [](const KsCloudRequest &request) { return request.path == u"login/hello"_s; }),
+        1);
     EXPECT_TRUE(KsLoginHelper::hasLogined());
     EXPECT_EQ(KsConfigHelper::loginId(), loginId);
     const KsCloudRequest check = sim.requests().last();

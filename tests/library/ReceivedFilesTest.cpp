@@ -144,11 +144,13 @@ TEST_F(ReceivedFiles, TheAppsOwnURLIsAMessageAndUnknownKindsAreRefused)
     KsOpenURLHelper::recivedFile(userFile(u"README"_s, "text"));
     KsOpenURLHelper::recivedFile(userFile(u"update.vopa"_s, "firmware"));
     KsOpenURLHelper::recivedArgument(u"pic.png"_s, (userFile(u"pic.png"_s, png(qRgb(0, 0, 0), 6)), user.path()));
+    // A picture that this computer cannot read (a damaged file, or a kind without a reader here) says so.
+    KsOpenURLHelper::recivedFile(userFile(u"photo.jpg"_s, "not a picture"));
     QCoreApplication::processEvents();
 
     EXPECT_THAT(presenter.shown,
         ElementsAre(u"success: Hello there"_s, u"success: x"_s, u"error: 不支持的文件格式！"_s,
-            u"error: 不支持的文件格式！"_s, u"error: 不支持的文件格式！"_s));
+            u"error: 不支持的文件格式！"_s, u"error: 不支持的文件格式！"_s, u"error: 无法读取该文件！"_s));
     ASSERT_EQ(heard.size(), 1);
     EXPECT_TRUE(heard[0].startsWith(u"kDidRevicedImageNotification"_s));
 }

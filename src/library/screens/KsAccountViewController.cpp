@@ -40,12 +40,6 @@ bool isOneOf(qint64 type, std::initializer_list<qint64> types)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-// Bit 0 of a user's flags closes the user to open access.
-bool allowsOpenAccess(const KsUser &user)
-{
-    return (user.userFlag() & 1) == 0;
-}
-
 std::shared_ptr<KsCellFunction> valueRow(const QString &key, const QString &value)
 {
     return KsCellFunction::functionWithTitleValueCell(text(key), value);
@@ -120,7 +114,7 @@ void KsAccountViewController::loadUsers()
 {
     users.clear();
     for (const KsUser &user : KsConfigHelper::userArray()) {
-        if (allowsOpenAccess(user))
+        if (user.allowOpenAccess())
             users.append(user);
     }
 }

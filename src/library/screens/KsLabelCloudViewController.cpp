@@ -451,8 +451,7 @@ std::pair<QStringList, int> KsLabelCloudViewController::userRows(qint64 loginTyp
         rows.prepend(KsConfigHelper::factoryName());
     } else if (loginType == 6) {
         for (const KsUser &user : users) {
-            // Bit 0 marks a user without open access.
-            if (!(user.userFlag() & 1))
+            if (user.allowOpenAccess())
                 rows.append(user.username());
         }
         // A stored name outside the open list selects no row, so every row can still be tapped.

@@ -24,11 +24,6 @@ bool isCompanyLogin()
     return KsConfigHelper::loginType() == 1;
 }
 
-bool allowsOpenAccess(const KsUser &user)
-{
-    return (user.userFlag() & 1) == 0;
-}
-
 KsUser changedUser(const KsUser &user, const QString &username, const QString &userPhone, qint32 userFlag)
 {
     return KsUser::userWithUserId(user.userId(), username, userPhone, userFlag, user.hasManagePassword());
@@ -71,7 +66,7 @@ void KsUserDetailViewController::loadFunctionData()
             Row::functionWithTitleValueEditCell(text(u"修改用户密码"_s), QString(),
                 [this] { editPassword(KsUserHelper::kUserPassword, u"修改用户密码"_s, u"请输入新的用户密码"_s); }) }));
     if (isCompanyLogin()) {
-        const bool open = allowsOpenAccess(shownUser);
+        const bool open = shownUser.allowOpenAccess();
         QList<std::shared_ptr<KsCellFunction>> rows { Row::functionWithTitleSwitchCell(
             text(u"允许公开访问"_s), open, [this](bool isOn) { switchOpenAccess(isOn); }) };
         if (open) {

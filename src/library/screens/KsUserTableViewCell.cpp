@@ -32,11 +32,6 @@ bool companyAllowsOpenAccess()
     return KsConfigHelper::loginType() == 1 && (KsConfigHelper::factoryFlag() & 1) != 0;
 }
 
-bool userAllowsOpenAccess(const KsUser &user)
-{
-    return (user.userFlag() & 1) == 0;
-}
-
 } // namespace
 
 KsUserTableViewCell::KsUserTableViewCell(QAbstractItemView *view)
@@ -51,7 +46,7 @@ QString KsUserTableViewCell::phoneText(const KsUser &user)
 QString KsUserTableViewCell::managerText(const KsUser &user)
 {
     QString note = user.hasManagePassword() ? text(u"拥有管理密码"_s) : QString();
-    if (!companyAllowsOpenAccess() || !userAllowsOpenAccess(user))
+    if (!companyAllowsOpenAccess() || !user.allowOpenAccess())
         return note;
     if (!note.isEmpty())
         note += u"\n\n"_s;

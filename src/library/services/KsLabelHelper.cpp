@@ -116,10 +116,15 @@ void openLocalCopy(const KsLabel &label, bool needEdit, const KsLabelHelper::Com
     KsNotificationHelper::sendSelectLabelPathNotification(localLabelPath(label));
 }
 
+// Taking a cloud label into Local counts as a download of its template for the usage report.
 void copyAndOpen(const KsLabelHelper::Label &label, bool needEdit, const KsLabelHelper::Completion &completion)
 {
     KsLabelHelper::copyUsingFilesFromCloudToLocal(*label);
-    openLocalCopy(*label, needEdit, completion);
+    if (completion)
+        completion();
+    KsLabelHelper::markDownloadLabel(*label);
+    KsLabelHelper::setNeedEditLabel(needEdit);
+    KsNotificationHelper::sendSelectLabelPathNotification(localLabelPath(*label));
 }
 
 // A cloud label whose file name is already in Local: open that copy, or replace it when they differ.

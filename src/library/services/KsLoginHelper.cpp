@@ -27,6 +27,8 @@ namespace {
 struct LoginState
 {
     bool isLoginValid = false;
+    // A check is on its way: network changes come in bursts, and one answer is enough.
+    bool isChecking = false;
 };
 
 LoginState &state()
@@ -103,6 +105,7 @@ void checkFailed(int statusCode)
 
 void answerCheck(int statusCode, const QVariant &result)
 {
+    state().isChecking = false;
     // Nothing was sent (no server, no network, a printer's own Wi-Fi): the stored login stays.
     if (statusCode == KsWebStatus::kNoData)
         return;
@@ -180,8 +183,9 @@ bool KsLoginHelper::hasLogined()
 
 void KsLoginHelper::checkLoginId()
 {
-    if (state().isLoginValid)
+    if (state().isLoginValid || state().isChecking)
         return;
+    state().isChecking = true;
     const QVariantMap facts = deviceFacts();
     QList<std::pair<QString, QString>> items { { u"loginID"_s, KsConfigHelper::loginId() } };
     for (const QString &key :

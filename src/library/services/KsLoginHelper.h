@@ -18,7 +18,8 @@ public:
 
     // The flag is set and the network is reachable.
     static bool hasLogined();
-    // Asks the server whether the stored login id is still good; nothing when the flag is set already.
+    // Asks the server whether the stored login id is still good; nothing when the flag is set already or a
+    // check is on its way.
     static void checkLoginId();
     // A null password counts as empty. needFactoryNameHandler runs when the server wants the company's name
     // as well; completion runs after a successful login, once the printer models have loaded and

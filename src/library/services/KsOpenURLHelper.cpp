@@ -99,8 +99,11 @@ void receivePicture(const QString &path, const QString &extension)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        qCWarning(lcReceived).noquote() << u"无法读取文件：%1"_s.arg(path) << reader.errorString();
+        QxProgress::showError(text(u"无法读取该文件！"_s));
         return;
+    }
     KsNotificationHelper::sendDidRevicedImageNotification(image, extension, qint32(QFileInfo(path).size()));
 }
 
