@@ -28,6 +28,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,6 +43,8 @@ QString text(const QString &key)
 
 // Labels and print marks follow a job this often, and at its end.
 constexpr qint64 followIntervalMs = 1000;
+// A save during a job is followed by at least this many times its length without one.
+constexpr qint64 saveSpacing = 10;
 
 struct PreparedPage
 {
@@ -72,7 +76,10 @@ struct Job
     QList<std::pair<QImage, QImage>> historyImages;
     int unmarkedPages = 0;
     bool recordsChanged = false;
+    // Set by the history writer at its first failure of the job, so that a full disk is told once.
+    std::shared_ptr<std::atomic<bool>> historyFailed = std::make_shared<std::atomic<bool>>(false);
     qint64 lastFollowMs = 0;
+    qint64 nextSaveMs = 0;
     QElapsedTimer sincePageDone;
 };
 
@@ -220,6 +227,15 @@ void printLabel()
         });
 }
 
+// Writes the label's records; a failure (a full disk, say) is told, and the old file stays whole.
+void saveJobLabel(KsLabel &label)
+{
+    if (label.saveInfoByExistingFile())
+        return;
+    qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label.labelPath());
+    QxProgress::showError(text(u"标签保存失败！"_s));
+}
+
 void saveRowHistory(Job &job)
 {
     if (job.historyRows.isEmpty())
@@ -242,9 +258,12 @@ void savePictureHistory(Job &job)
     const QDateTime now = QxClock::now();
     const QString name = Ks::printHistoryFileName(*label, now);
     const QString day = Ks::printHistoryDay(now);
-    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name] {
-        if (!Ks::writePrintHistory(printed, preview, day, name))
-            qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
+    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name, failed = job.historyFailed] {
+        if (Ks::writePrintHistory(printed, preview, day, name))
+            return;
+        qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
+        if (!failed->exchange(true))
+            QxProgress::showError(text(u"文件保存失败！"_s));
     });
 }
 
@@ -259,11 +278,15 @@ void followJob(Job &job, bool atEnd)
     if (job.unmarkedPages > 0 && state().markHandler)
         state().markHandler(label, job.unmarkedPages);
     job.unmarkedPages = 0;
-    // At the end the closing page move saves the label.
-    if (!atEnd && job.recordsChanged && label && !label->needSave()) {
-        if (!label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+    // At the end the closing page move saves the label. A save writes every record of the job so far, so it
+    // waits at least ten times its last length: the job's pages keep nine tenths of the GUI thread however
+    // long the job.
+    if (!atEnd && job.recordsChanged && label && !label->needSave() && now >= job.nextSaveMs) {
+        QElapsedTimer saving;
+        saving.start();
+        saveJobLabel(*label);
         job.recordsChanged = false;
+        job.nextSaveMs = now + saveSpacing * saving.elapsed();
     }
 }
 
@@ -333,8 +356,8 @@ void endPrinting()
         if (!label)
             return;
         // Also when the label stays on its page: the last page's record is in the file then too.
-        if (!label->needSave() && !label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+        if (!label->needSave())
+            saveJobLabel(*label);
         if (state().sheet && state().jobLabel == label)
             state().sheet->panel()->endPrintLabel(label);
     });
