@@ -160,11 +160,13 @@ void receiveFirmware(const QString &path)
         QxProgress::showError(text(u"不支持的文件格式！"_s));
         return;
     }
-    if (QxPrinterHelper::currentConnectingPrinter()) {
+    // Packages go over Bluetooth only: a connected Bluetooth printer takes it at once (the update itself
+    // refuses while a Wi-Fi printer is the current one), a remembered one is waited for.
+    if (QxPrinterHelper::currentConnectingBLEPrinter()) {
         shared.upgradeDevice(path);
         return;
     }
-    if (KsConfigHelper::lastConnectedPrinterUUID().isEmpty() && KsConfigHelper::lastConnectedPrinterName().isEmpty()) {
+    if (KsConfigHelper::lastConnectedPrinterUUID().isEmpty()) {
         QxProgress::showError(text(u"当前未连接打印机，\n不能进行固件更新！"_s));
         return;
     }

@@ -68,6 +68,24 @@ void writeQueries(QxPacedWriter &writer, std::span<const TimedQuery> queries, st
     }
 }
 
+// The reading HUD goes once the queries are written, or before the block when the reply comes first (a
+// Bluetooth printer answers within the last query's pause), so that what the block shows stays.
+void readProperties(QxPacedWriter &writer, std::span<const TimedQuery> queries, std::function<void()> &pending,
+    std::function<void()> block)
+{
+    auto reading = std::make_shared<bool>(true);
+    const auto endReading = [reading] {
+        if (std::exchange(*reading, false))
+            QxProgress::dismiss();
+    };
+    pending = [endReading, block = std::move(block)] {
+        endReading();
+        if (block)
+            block();
+    };
+    writeQueries(writer, queries, endReading);
+}
+
 const QxPrinterMessage connectedMessage { u"连接打印机成功！", u"連接印表機成功！", u"Success to connect printer!" };
 const QxPrinterMessage connectTimeoutMessage { u"打印机连接超时！", u"印表機連接逾時！",
     u"Printer connection timeout!" };
@@ -471,16 +489,14 @@ void QxBasePrinterHelper::sendByte(const QByteArray &bytes)
 
 void QxBasePrinterHelper::readPrinterProperty(std::function<void()> block)
 {
-    d->didReadPropertyBlock = std::move(block);
     QxProgress::showState(readingMessage.text());
-    writeQueries(d->writer, settingsRead, [] { QxProgress::dismiss(); });
+    readProperties(d->writer, settingsRead, d->didReadPropertyBlock, std::move(block));
 }
 
 void QxBasePrinterHelper::readMoreProperty(std::function<void()> block)
 {
-    d->didReadMorePropertyBlock = std::move(block);
     QxProgress::showState(readingMoreMessage.text());
-    writeQueries(d->writer, extendedRead, [] { QxProgress::dismiss(); });
+    readProperties(d->writer, extendedRead, d->didReadMorePropertyBlock, std::move(block));
 }
 
 void QxBasePrinterHelper::sendDidStartConnectPrinterNotification(const QString &name)

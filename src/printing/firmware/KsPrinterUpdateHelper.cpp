@@ -5,6 +5,7 @@
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
+#include "printer/bluetooth/QxBLE.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "printing/firmware/FirmwarePackage.h"
 #include "printing/firmware/FirmwareVersions.h"
@@ -188,13 +189,21 @@ void KsPrinterUpdateHelper::upgradeDeviceWithVopa(const KsVopa &vopa)
     });
 }
 
+// A received package goes over Bluetooth only: the current printer must be the Bluetooth one, its link up. A
+// Wi-Fi printer, current whenever it is connected, cannot take one.
+bool KsPrinterUpdateHelper::isBluetoothPrinterCurrent()
+{
+    return QxPrinterHelper::currentConnectingPrinter() && !QxPrinterHelper::currentConnectingWiFiPrinter()
+        && QxPrinterHelper::currentConnectingBLEPrinter() && QxBLE::isConnected();
+}
+
 void KsPrinterUpdateHelper::upgradeDeviceWithFilePath(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         QxProgress::showError(text(u"文件不存在！"_s));
         return;
     }
-    if (!QxPrinterHelper::currentConnectingPrinter()) {
+    if (!isBluetoothPrinterCurrent()) {
         QxProgress::showError(text(u"当前未连接打印机，\n不能进行固件更新！"_s));
         return;
     }

@@ -28,7 +28,8 @@ public:
     static void loadVopas(VopasCompletion completion);
     // The version rules, the confirmation, then download and update.
     static void upgradeDeviceWithVopa(const KsVopa &vopa);
-    // A received package file (absolute path): checks, confirmation, update. No version rule applies.
+    // A received package file (absolute path): checks, confirmation, update. Only a printer connected over
+    // Bluetooth takes one; no version rule applies.
     static void upgradeDeviceWithFilePath(const QString &path);
     // Downloads the package below the server root into a file of its own, then updates from it. Only a
     // download that arrived whole is used.
@@ -56,6 +57,7 @@ public:
     static QString printerIdentity(const QxPrinter &printer);
 
 private:
+    static bool isBluetoothPrinterCurrent();
     static void confirm(const QString &message, const QString &action, std::function<void()> start);
     static void didSendPackets();
     static void didCancelSending();

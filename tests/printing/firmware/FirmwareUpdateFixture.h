@@ -1,15 +1,22 @@
 #pragma once
 
 #include "../printers/PrinterScreenFixture.h"
+#include "KsSimPrivateBus.h"
+#include "KsSimThread.h"
 #include "base/foundation/QxLanguage.h"
+#include "printer/bluetooth/QxBLE.h"
 #include "printing/firmware/KsPrinterUpdateHelper.h"
 #include "services/KsAlertHelper.h"
 #include "services/KsPrinterHelper.h"
 
 #include <QFile>
 
-// A firmware update of a simulated Wi-Fi printer, in Simplified Chinese, with the app's own steps after a
-// connection and its alerts on the window's visible screen.
+#include <optional>
+
+// A firmware update in Simplified Chinese, with the app's own steps after a connection and its alerts on the
+// window's visible screen, of a simulated printer over Wi-Fi or over Bluetooth. The Bluetooth printer is the
+// simulator posing as BlueZ on a bus of its own; Qt Bluetooth reads that bus's address once, so each case runs
+// in a process of its own.
 class FirmwareUpdate : public PrinterScreens
 {
 protected:
@@ -22,20 +29,77 @@ protected:
         });
     }
 
-    ~FirmwareUpdate() override { KsAlertHelper::setPresenter({}); }
+    ~FirmwareUpdate() override
+    {
+        KsAlertHelper::setPresenter({});
+        // The links end before the Bluetooth printer they lead to.
+        QxPrinterHelper::releaseHelper();
+        blePrinter.reset();
+    }
 
     void connectPrinter(const KsSimPrinterConfig &config = {})
     {
         wifiPrinter = std::make_unique<KsPrinterSimulator>(config);
         ASSERT_TRUE(wifiPrinter->listen(KsPrinterSimulator::Role::Printer, 0, 0));
         QxPrinterHelper::setWiFiPorts({ wifiPrinter->discoveryPort(), 0, 0 });
-        KsPrinterHelper::setCheckUpgradeHandler([] { KsPrinterUpdateHelper::checkUpgradeSuccess(); });
-        KsPrinterHelper::initHelper();
+        initHelper();
         ASSERT_TRUE(connectWiFiPrinter());
         ASSERT_TRUE(waitFor([] {
             const QxBasePrinterHelper *helper = QxPrinterHelper::currentPrinterHelper();
             return helper && helper->connectionState() == QxBasePrinterHelper::ConnectionState::Connected;
         }));
+    }
+
+    // The simulated Bluetooth printer, connected; a Wi-Fi printer the test started before is found but not
+    // connected.
+    void connectBLEPrinter(const KsSimPrinterConfig &config = {})
+    {
+        ASSERT_TRUE(bus.start());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+        qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
+        blePrinter.emplace(config);
+        bool started = false;
+        blePrinter->run([&](KsPrinterSimulator &sim) { started = sim.startBlueZ(bus.address()); });
+        ASSERT_TRUE(started);
+        initHelper();
+        QxPrinterHelper::startScanBLEPrinters();
+        ASSERT_TRUE(reconnectBLEPrinter());
+    }
+
+    // Connects the listed Bluetooth printer and waits until it is the current printer with its link up.
+    [[nodiscard]] bool reconnectBLEPrinter()
+    {
+        if (!waitFor([] { return !QxPrinterHelper::scanedBLEPrinters().isEmpty(); }))
+            return false;
+        QxPrinterHelper::connectBLEPrinter(QxPrinterHelper::scanedBLEPrinters().constFirst());
+        return waitForBLEPrinter();
+    }
+
+    [[nodiscard]] bool waitForBLEPrinter()
+    {
+        return waitFor([] {
+            const QxBasePrinterHelper *helper = QxPrinterHelper::currentPrinterHelper();
+            return helper && helper == &QxPrinterHelper::blePrinterHelper()
+                && helper->connectionState() == QxBasePrinterHelper::ConnectionState::Connected && QxBLE::isConnected();
+        });
+    }
+
+    // What the simulated Bluetooth printer took, read on its own thread.
+    struct Taken
+    {
+        int firmwareUpdates = 0;
+        QByteArray installedFirmware;
+        QStringList protocolErrors;
+    };
+
+    Taken bleTaken()
+    {
+        Taken taken;
+        blePrinter->run([&](KsPrinterSimulator &sim) {
+            taken = { sim.printer().firmwareUpdates(), sim.printer().installedFirmware(),
+                sim.printer().protocolErrors() };
+        });
+        return taken;
     }
 
     // A received package file, as the app hands it over.
@@ -76,6 +140,15 @@ protected:
         return waitFor([&] { return driver.hud().text == text; });
     }
 
+    KsSimPrivateBus bus;
+    std::optional<KsSimThread> blePrinter;
+
 private:
+    static void initHelper()
+    {
+        KsPrinterHelper::setCheckUpgradeHandler([] { KsPrinterUpdateHelper::checkUpgradeSuccess(); });
+        KsPrinterHelper::initHelper();
+    }
+
     static QByteArray hexByte(int value) { return QByteArray::number(value, 16).rightJustified(2, '0').toUpper(); }
 };
