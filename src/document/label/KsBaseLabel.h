@@ -21,5 +21,5 @@ public:
     static int lastPrinterDPI();
     virtual int DPI() const { return lastPrinterDPI(); }
 
-    virtual void reloadDraw(std::function<void()> completion) { Q_UNUSED(completion); }
+    virtual void reloadDraw(std::function<void()> /*completion*/) { }
 };

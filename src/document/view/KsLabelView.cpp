@@ -169,6 +169,7 @@ void KsLabelView::mouseMoveEvent(QMouseEvent *event)
         m_press = Press::Dragging;
         viewport()->setCursor(Qt::ClosedHandCursor);
         // From where the button went down, so the element follows the pointer exactly.
+        // cppcheck-suppress nullPointerRedundantCheck ; the drag may delete the label, which the QPointer then tells
         m_label->handleBeginDragWithPoint(labelPoint(m_pressPoint));
         if (!m_label)
             return;

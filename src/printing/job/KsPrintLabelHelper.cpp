@@ -366,6 +366,7 @@ KsPrintSheetView *madeSheet()
                 state().sheet->panel()->moreSetting();
         });
     }
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; a QPointer, not an integer
     return s.sheet;
 }
 
