@@ -255,11 +255,9 @@ void KsLabelView::updateScrollRange()
 
 void KsLabelView::updateCursor()
 {
-    if (!m_label)
-        viewport()->unsetCursor();
-    else if (!m_panEnabled)
+    if (m_label && !m_panEnabled)
         viewport()->setCursor(Qt::OpenHandCursor);
-    else if (m_label->editMode() == LabelEditMode::TapPreview)
+    else if (m_label && m_label->editMode() == LabelEditMode::TapPreview)
         viewport()->setCursor(Qt::PointingHandCursor);
     else
         viewport()->unsetCursor();
