@@ -2,6 +2,7 @@
 #include "app/KsCommandLine.h"
 #include "app/KsInstanceChannel.h"
 #include "app/KsTerminationSignal.h"
+#include "base/platform/QxTesseractEngine.h"
 #include "base/ui/QxTheme.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    QxTesseractEngine::limitThreadsOfProcess();
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));
     QApplication::setApplicationVersion(QStringLiteral(KESTO_VERSION));

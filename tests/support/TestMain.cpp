@@ -44,6 +44,9 @@ int main(int argc, char *argv[])
     qputenv("KESTO_HOME", scratch.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does (QxTesseractEngine::limitThreadsOfProcess), which the simulator's tests don't link.
+    if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT"))
+        qputenv("OMP_THREAD_LIMIT", "1");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kesto-tests"));

@@ -1,5 +1,6 @@
 #include "base/foundation/ListSort.h"
 
+#include "base/foundation/StringFormat.h"
 #include "base/foundation/VariantNumber.h"
 
 #include <QDateTime>
@@ -137,6 +138,13 @@ bool SortDetail::isSameValue(const QVariant &value, const QVariant &wanted)
     if (Qx::isNumberValue(value) && Qx::isNumberValue(wanted))
         return QVariant::compare(value, wanted) == QPartialOrdering::Equivalent;
     return value.metaType() == wanted.metaType() && value == wanted;
+}
+
+bool SortDetail::isAscending(const QVariant &direction)
+{
+    if (direction.typeId() == QMetaType::QString)
+        return Qx::boolWithString(direction.toString());
+    return direction.toBool();
 }
 
 } // namespace Qx

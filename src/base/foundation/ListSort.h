@@ -36,6 +36,9 @@ namespace SortDetail {
 std::optional<QList<qsizetype>> sortedOrder(const QList<QVariantList> &rows, const QList<bool> &ascending);
 // Whether a record's value is the wanted one: numbers by value, everything else by type and value.
 bool isSameValue(const QVariant &value, const QVariant &wanted);
+// A direction given as a flag: a text is read as boolWithString() reads it ("YES", "NO"), anything else by
+// QVariant::toBool().
+bool isAscending(const QVariant &direction);
 
 template<typename T> std::optional<QList<T>> sorted(const QList<T> &list, const QList<SortKey> &keys)
 {
@@ -103,14 +106,14 @@ template<typename T> void sortWithKeys(QList<T> &list, const QStringList &keys, 
 }
 
 // By several keys in turn: each dictionary names one key, its first, whose value tells whether that key sorts
-// ascending. An empty dictionary leaves the list as it is.
+// ascending (true, or a text such as "YES"). An empty dictionary leaves the list as it is.
 template<typename T> void sortWithDictionarys(QList<T> &list, const QList<QVariantMap> &dictionarys)
 {
     QList<SortKey> sortKeys;
     for (const QVariantMap &dictionary : dictionarys) {
         if (dictionary.isEmpty())
             return;
-        sortKeys.append({ dictionary.firstKey(), dictionary.first().toBool() });
+        sortKeys.append({ dictionary.firstKey(), SortDetail::isAscending(dictionary.first()) });
     }
     SortDetail::sortInPlace(list, sortKeys);
 }

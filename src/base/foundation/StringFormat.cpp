@@ -107,6 +107,21 @@ QString stringWithBool(bool value)
     return value ? u"yes"_s : u"no"_s;
 }
 
+bool boolWithString(const QString &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-'))
+        ++at;
+    while (at < text.size() && text.at(at) == u'0')
+        ++at;
+    if (at == text.size())
+        return false;
+    const QChar first = text.at(at);
+    return first == u'Y' || first == u'y' || first == u'T' || first == u't' || (first >= u'1' && first <= u'9');
+}
+
 QString stringWithExcelColumn(int column)
 {
     if (column <= 1)

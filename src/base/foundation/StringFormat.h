@@ -30,6 +30,10 @@ int hexDigitValue(QChar c);
 
 // "yes" or "no".
 QString stringWithBool(bool value);
+// The text read as a flag: true when, after leading white space, an optional sign and leading zeros, it begins
+// with Y, y, T, t or a digit 1 to 9. So "YES", "yes", "true" and "1" are true, and "NO", "no", "0" and the empty
+// text false, where QVariant::toBool() would take every text but "", "0" and "false" as true.
+bool boolWithString(const QString &text);
 
 // Spreadsheet column letters of a 1-based column number: 1 is "A", 27 "AA", 702 "ZZ"; past 702 "ZZ", below 1 "A".
 QString stringWithExcelColumn(int column);

@@ -53,6 +53,12 @@ QStringList linesOf(const QString &text)
 
 } // namespace
 
+void QxTesseractEngine::limitThreadsOfProcess()
+{
+    if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT"))
+        qputenv("OMP_THREAD_LIMIT", "1");
+}
+
 // The library stays open for the rest of the run once it has been opened; nullptr when it cannot be.
 // Engines may be opened from any worker, hence the lock around the one-time opening.
 const QxTesseractEngine::Api *QxTesseractEngine::openLibrary(QString *error)

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] static std::unique_ptr<QxTesseractEngine> open(
         const QString &dataFolder, const QString &languages, QString *error);
 
+    // Keeps Tesseract to the thread that reads: its own parallel loops spin on every core and make one picture
+    // cost seconds instead of a fraction of one on a busy computer. Call before the process starts any thread;
+    // a limit that the environment sets already is kept.
+    static void limitThreadsOfProcess();
+
     [[nodiscard]] const QString &languages() const { return m_languages; }
     [[nodiscard]] Reading read(const QImage &image);
 

@@ -1,6 +1,7 @@
 #include "document/file/FileValues.h"
 
 #include "base/foundation/StringFloat.h"
+#include "base/foundation/StringFormat.h"
 
 #include <charconv>
 #include <limits>
@@ -104,15 +105,7 @@ double Ks::realValue(const QString &text)
 
 bool Ks::boolValue(const QString &text)
 {
-    qsizetype at = skipSpace(text);
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        ++at;
-    while (at < text.size() && text[at] == u'0')
-        ++at;
-    if (at >= text.size())
-        return false;
-    const QChar first = text[at];
-    return first == u'Y' || first == u'y' || first == u'T' || first == u't' || (first >= u'1' && first <= u'9');
+    return Qx::boolWithString(text);
 }
 
 QString Ks::millimetreText(double value)

@@ -47,6 +47,11 @@ TEST_F(PrinterList, SortsByTextNumberDateAndKeyPath)
     EXPECT_THAT(names(list), ElementsAre(u"K10"_s, u"k1"_s, u"K2"_s));
     Qx::sortWithDictionarys(list, { { { u"model.name"_s, false } }, { { u"rssi"_s, true } } });
     EXPECT_THAT(names(list), ElementsAre(u"k1"_s, u"K2"_s, u"K10"_s));
+    // Directions written as the texts "YES" and "NO" read as those flags.
+    Qx::sortWithDictionarys(list, { { { u"rssi"_s, u"NO"_s } } });
+    EXPECT_THAT(names(list), ElementsAre(u"K10"_s, u"K2"_s, u"k1"_s));
+    Qx::sortWithDictionarys(list, { { { u"model.name"_s, u"YES"_s } }, { { u"rssi"_s, u"NO"_s } } });
+    EXPECT_THAT(names(list), ElementsAre(u"K10"_s, u"K2"_s, u"k1"_s));
 }
 
 TEST_F(PrinterList, LeavesTheOrderWhenKeysCannotBeCompared)

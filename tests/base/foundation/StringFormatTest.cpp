@@ -148,3 +148,11 @@ TEST(BoolText, IsYesOrNo)
     EXPECT_EQ(Qx::stringWithBool(true), u"yes"_s);
     EXPECT_EQ(Qx::stringWithBool(false), u"no"_s);
 }
+
+TEST(BoolText, ReadsTheFirstLetterOrDigitAfterBlanksSignAndZeros)
+{
+    for (const QString &yes : { u"YES"_s, u"yes"_s, u"true"_s, u"T"_s, u" +007"_s, u"1"_s, u"-2"_s })
+        EXPECT_TRUE(Qx::boolWithString(yes)) << yes.toStdString();
+    for (const QString &no : { u"NO"_s, u"no"_s, u"false"_s, u""_s, u"000"_s, u" 0x1"_s, u"a"_s, QString() })
+        EXPECT_FALSE(Qx::boolWithString(no)) << no.toStdString();
+}
