@@ -7,7 +7,7 @@ class QPushButton;
 
 // The box that shows a running print job's progress over the whole window, with its Cancel button. Made by
 // KsPrintLabelHelper for a job and removed at its end; owned by the window.
-class KsPrintProgressView : public KsDimmedOverlay
+class KsPrintProgressView final : public KsDimmedOverlay
 {
     Q_OBJECT
 

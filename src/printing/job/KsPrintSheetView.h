@@ -10,7 +10,7 @@ class QPushButton;
 // The print sheet: the window dimmed, and at its bottom the print panel with Cancel, More (labels with a data
 // file) and Print. A click on the dimmed part or Esc presses Cancel, Enter presses Print. It holds the panel;
 // KsPrintLabelHelper makes it, wires its buttons and owns it through the window.
-class KsPrintSheetView : public KsDimmedOverlay
+class KsPrintSheetView final : public KsDimmedOverlay
 {
     Q_OBJECT
 
