@@ -242,7 +242,8 @@ void savePictureHistory(Job &job)
     const QDateTime now = QxClock::now();
     const QString name = Ks::printHistoryFileName(*label, now);
     const QString day = Ks::printHistoryDay(now);
-    (void)QtConcurrent::run(&historyWriter(), [printed, preview, day, name] {
+    // Copied by name: clang before 16 cannot capture a structured binding.
+    (void)QtConcurrent::run(&historyWriter(), [printed = printed, preview = preview, day, name] {
         if (!Ks::writePrintHistory(printed, preview, day, name))
             qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
     });
