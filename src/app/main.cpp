@@ -2,6 +2,7 @@
 #include "app/KsCommandLine.h"
 #include "app/KsInstanceChannel.h"
 #include "app/KsTerminationSignal.h"
+#include "base/platform/LargeAllocations.h"
 #include "base/platform/QxTesseractEngine.h"
 #include "base/ui/QxTheme.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    Qx::mapLargeAllocationsApart();
     QxTesseractEngine::limitThreadsOfProcess();
     QApplication::setApplicationName(QStringLiteral("Kesto"));
     QApplication::setOrganizationName(QStringLiteral("Kesto"));

@@ -289,3 +289,17 @@ TEST_F(LabelFile, RemovingALabelDeletesOnlyItsOwnFiles)
     for (const QString &name : others)
         EXPECT_TRUE(Qx::isExistFile(u"Remove/"_s + name)) << name.toStdString();
 }
+
+// A row printed again writes its new date, though the one before was already written once.
+TEST_F(LabelFile, ARecordWritesTheDateOfItsLastPrint)
+{
+    KsLabel label(u"L"_s, 40, 30, 2, 0);
+    label.setFileDire(u"Local"_s);
+    const QDateTime first(QDate(2026, 3, 4), QTime(5, 6, 7));
+    label.recordPrint(3, first);
+    EXPECT_TRUE(label.info().contains(u"<lastPrintDate>2026-03-04 05:06:07.000</lastPrintDate>"_s));
+    label.recordPrint(3, first.addDays(1).addSecs(60));
+    const QString text = label.info();
+    EXPECT_TRUE(text.contains(u"<lastPrintDate>2026-03-05 05:07:07.000</lastPrintDate>"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"<printCount>2</printCount>"_s)) << qPrintable(text);
+}

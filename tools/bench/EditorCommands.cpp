@@ -1,6 +1,7 @@
 #include "EditorCommands.h"
 
 #include "BenchCommand.h"
+#include "FrameTimes.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxBaseTableViewCell.h"
@@ -40,35 +41,6 @@ using namespace Qt::StringLiterals;
 namespace Bench {
 
 namespace {
-
-// Milliseconds of each frame or edit, reported as their median and the worst.
-struct Times
-{
-    QList<double> milliseconds;
-
-    void report(const QString &what) const
-    {
-        QList<double> sorted = milliseconds;
-        std::sort(sorted.begin(), sorted.end());
-        std::fprintf(stderr, "%s: %.2f ms median, %.2f ms worst (%lld)\n", qPrintable(what), sorted[sorted.size() / 2],
-            sorted.last(), qlonglong(sorted.size()));
-    }
-};
-
-// Counts the paint events of the widgets it is installed on.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The editor screen as the app shows it: pushed onto a window of the first size, shown and active, with a label
 // from Documents. The mouse goes to the window, so whatever is on top at a point takes the event there.

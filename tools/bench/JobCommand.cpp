@@ -3,6 +3,7 @@
 #include "BenchCommand.h"
 #include "KsPrinterSimulator.h"
 #include "KsSimPrivateBus.h"
+#include "KsSimThread.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/QxAppHome.h"
 #include "base/foundation/QxSettings.h"
@@ -77,6 +78,34 @@ double median(std::vector<qint64> values)
     return double(values[values.size() / 2]) / 1e6;
 }
 
+// The median and the worst of a span of waits, in ms.
+QString spanFigures(const std::vector<qint64> &waits, qint64 from, qint64 to)
+{
+    from = std::clamp<qint64>(from, 0, qint64(waits.size()));
+    to = std::clamp<qint64>(to, from, qint64(waits.size()));
+    const std::vector<qint64> span(waits.begin() + from, waits.begin() + to);
+    const double worst = span.empty() ? 0.0 : double(*std::max_element(span.begin(), span.end())) / 1e6;
+    return u"%1 ms median, %2 ms worst"_s.arg(median(span), 0, 'f', 2).arg(worst, 0, 'f', 2);
+}
+
+// What the printer saw, on the simulator's thread: from the last packet of each page to the first of the next.
+struct PrinterGaps
+{
+    QElapsedTimer clock;
+    qint64 lastEnd = -1;
+    std::vector<qint64> gaps;
+
+    void watch(KsSimPrinter &printer)
+    {
+        clock.start();
+        QObject::connect(&printer, &KsSimPrinter::pagePrinted, &printer, [this] { lastEnd = clock.nsecsElapsed(); });
+        QObject::connect(&printer, &KsSimPrinter::pageBegun, &printer, [this] {
+            if (lastEnd >= 0)
+                gaps.push_back(clock.nsecsElapsed() - lastEnd);
+        });
+    }
+};
+
 // The median of the waits around a page, in ms.
 double around(const std::vector<qint64> &waits, qint64 page)
 {
@@ -110,11 +139,24 @@ int jobCommand(const QStringList &arguments)
     if (!writeJobLabel(count))
         return refuse(u"job: the label could not be written"_s);
 
-    KsPrinterSimulator printer;
-    printer.printer().setPagesKept(0);
-    if (!printer.listen(KsPrinterSimulator::Role::Printer, 0, 0))
+    // The printer on a thread of its own, so that it takes every byte when it comes, and one whose buffer
+    // empties at once: the job never waits for room, so the gaps are the job's own.
+    // The gaps outlive the printer, whose thread writes them.
+    PrinterGaps printerGaps;
+    KsSimPrinterConfig config;
+    config.drainBytesPerSecond = 1000000000;
+    KsSimThread printer(config);
+    bool listening = false;
+    quint16 discoveryPort = 0;
+    printer.run([&](KsPrinterSimulator &simulator) {
+        simulator.printer().setPagesKept(0);
+        listening = simulator.listen(KsPrinterSimulator::Role::Printer, 0, 0);
+        discoveryPort = simulator.discoveryPort();
+        printerGaps.watch(simulator.printer());
+    });
+    if (!listening)
         return refuse(u"job: no simulated printer"_s);
-    QxPrinterHelper::setWiFiPorts({ printer.discoveryPort(), 0, 0 });
+    QxPrinterHelper::setWiFiPorts({ discoveryPort, 0, 0 });
     QxPrinterHelper::initHelper();
     if (!runUntil([] { return !QxPrinterHelper::scanedWiFiPrinters().isEmpty(); }, 20000))
         return refuse(u"job: the printer was not found"_s);
@@ -159,17 +201,31 @@ int jobCommand(const QStringList &arguments)
     KsPrintLabelHelper::dismiss();
     QxPrinterHelper::releaseHelper();
 
-    std::printf("%d\n", printer.printer().pagesPrinted());
+    int printed = 0;
+    std::vector<qint64> gaps;
+    printer.run([&](KsPrinterSimulator &simulator) {
+        printed = simulator.printer().pagesPrinted();
+        gaps = printerGaps.gaps;
+    });
+    std::printf("%d\n", printed);
     std::fflush(stdout);
+    // The printer's figure first, the budget's: from a page's last byte in to the next page's first, so one
+    // status question and answer more than from the job's page done; scripts/bench reads this line.
+    const qint64 edge = std::min<qint64>(300, qint64(gaps.size()) / 2);
+    std::fprintf(stderr,
+        "job, at the printer, from a page's end to the next page's first byte: first %lld pages %s; last "
+        "%lld pages %s\n",
+        qlonglong(edge), qPrintable(spanFigures(gaps, 0, edge)), qlonglong(edge),
+        qPrintable(spanFigures(gaps, qint64(gaps.size()) - edge, qint64(gaps.size()))));
     const qint64 last = qint64(waits.size()) - 1;
     std::fprintf(stderr,
         "job: %d pages printed of %d, %lld ms; from a page done to the next hand-over: median %.2f ms, max %.2f "
         "ms, around page 100 %.2f ms, around page %lld %.2f ms; one page to the next: around page 100 %.2f ms, "
         "around page %lld %.2f ms\n",
-        printer.printer().pagesPrinted(), count, qlonglong(total), median(waits),
+        printed, count, qlonglong(total), median(waits),
         waits.empty() ? 0.0 : double(*std::max_element(waits.begin(), waits.end())) / 1e6, around(waits, 99),
         qlonglong(last + 2), around(waits, last), around(periods, 99), qlonglong(last + 2), around(periods, last));
-    return printer.printer().pagesPrinted() == count ? 0 : 1;
+    return printed == count ? 0 : 1;
 }
 
 } // namespace Bench

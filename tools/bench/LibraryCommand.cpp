@@ -1,6 +1,7 @@
 #include "LibraryCommand.h"
 
 #include "BenchCommand.h"
+#include "FrameTimes.h"
 #include "base/foundation/AtomicWrite.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -85,13 +87,10 @@ private:
 
 int labelsCommand(const QStringList &arguments)
 {
-    int count = 1000;
-    if (arguments.size() == 2 && arguments[0] == u"--count"_s)
-        count = arguments[1].toInt();
-    else if (!arguments.isEmpty())
-        return refuse(u"labels takes [--count N]"_s);
-    if (count <= 0)
-        return refuse(u"the count must be a positive number"_s);
+    const std::optional<ListOptions> options = listOptions(arguments, 1000);
+    if (!options)
+        return refuse(u"labels takes [--count N] [--scroll N], each a positive number"_s);
+    const int count = options->count;
     Qx::fullDocumentDirePath(u"Local"_s);
     for (int n = 0; n < count; ++n) {
         if (!Qx::writeFileAtomically(Qx::fullDocumentPath(u"Local/library-%1.kslb"_s.arg(n)), labelFile(n)))
@@ -114,10 +113,12 @@ int labelsCommand(const QStringList &arguments)
     QElapsedTimer opening;
     double painted = -1;
     int previews = 0;
+    QPointer<KsLabelListView> shown;
     ListPainted first([&](KsLabelListView *list) {
         painted = double(opening.nsecsElapsed()) / 1e6;
         previews = int(list->labelModel()->previewedRows().size());
-        QApplication::quit();
+        shown = list;
+        QApplication::exit(0); // quit() would close the window, which the scrolling needs.
     });
     qApp->installEventFilter(&first);
     auto *screen = new KsLabelViewController;
@@ -132,6 +133,12 @@ int labelsCommand(const QStringList &arguments)
     std::fprintf(
         stderr, "labels screen, push to the painted list: %.1f ms (%d rows drew a miniature)\n", painted, previews);
     std::fprintf(stderr, "library scan of %d labels: %.1f ms\n", count, scanned);
+    if (options->scrolls > 0 && shown) {
+        settleFor(500);
+        scrollFrames(*shown, options->scrolls)
+            .report(u"labels list scrolled a third of its height a frame, %1 rows drew a miniature"_s.arg(
+                shown->labelModel()->previewedRows().size()));
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "StartCommand.h"
 
 #include "BenchCommand.h"
+#include "FrameTimes.h"
 #include "app/AppDelegate.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
@@ -99,8 +100,9 @@ int startCommand(const QStringList &arguments)
 
 int rowsCommand(const QStringList &arguments)
 {
-    if (arguments.size() != 1)
-        return refuse(u"rows takes a label"_s);
+    const std::optional<ListOptions> options = arguments.isEmpty() ? std::nullopt : listOptions(arguments.mid(1), 1);
+    if (!options || arguments.first().startsWith(u"--"_s))
+        return refuse(u"rows takes a label and [--scroll N], a positive number"_s);
     std::unique_ptr<KsLabel> label = KsLabel::initWithPath(arguments.first());
     if (!label)
         return refuse(u"the label does not open: %1"_s.arg(arguments.first()));
@@ -123,7 +125,7 @@ int rowsCommand(const QStringList &arguments)
     FirstPaint first(
         [&] {
             painted = double(opening.nsecsElapsed()) / 1e6;
-            QApplication::quit();
+            QApplication::exit(0); // quit() would close the window, which the scrolling needs.
         },
         [&](QObject *watched) {
             list = watched->parent() ? qobject_cast<QListView *>(watched->parent()) : nullptr;
@@ -137,6 +139,10 @@ int rowsCommand(const QStringList &arguments)
         return refuse(u"the row list did not paint"_s);
     std::fprintf(stderr, "%d data rows read in %lld ms; the picker pushed and its list painted in %.1f ms\n",
         int(list->model()->rowCount()), loaded, painted);
+    if (options->scrolls > 0) {
+        settleFor(500);
+        scrollFrames(*list, options->scrolls).report(u"row list scrolled a third of its height a frame"_s);
+    }
     return 0;
 }
 

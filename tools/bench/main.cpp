@@ -2,7 +2,10 @@
 // measures them.
 
 #include "BenchCommand.h"
+#include "ChurnCommand.h"
 #include "EditorCommands.h"
+#include "FaultJobCommand.h"
+#include "FullDiskCommand.h"
 #include "JobCommand.h"
 #include "LabelCommands.h"
 #include "LibraryCommand.h"
@@ -10,6 +13,7 @@
 #include "StartCommand.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/platform/LargeAllocations.h"
 #include "library/services/KsFontHelper.h"
 
 #include <QApplication>
@@ -30,10 +34,14 @@ const BenchCommand commands[] = {
     { "pages", "LABEL [--count N] [--dpi 203] [--head 384] [--flags 0x50]", &Bench::pagesCommand, true },
     { "job", "[--count N]", &Bench::jobCommand, true },
     { "start", "", &Bench::startCommand, false },
-    { "rows", "LABEL", &Bench::rowsCommand, true },
+    { "rows", "LABEL [--scroll N]", &Bench::rowsCommand, true },
     { "drag", "LABEL [--frames N]", &Bench::dragCommand, true },
     { "panel", "LABEL [--edits N]", &Bench::panelCommand, true },
-    { "labels", "[--count N]", &Bench::labelsCommand, true },
+    { "labels", "[--count N] [--scroll N]", &Bench::labelsCommand, true },
+    { "churn", "", &Bench::churnCommand, true },
+    { "inspect", "", &Bench::inspectCommand, false },
+    { "fulldisk", "", &Bench::fullDiskCommand, true },
+    { "faultjob", "[--count N] [--seed S] [--spacing PAGES]", &Bench::faultJobCommand, true },
 };
 
 // The app's log lines say why an input was refused; the last one becomes the refusal's one line.
@@ -73,13 +81,16 @@ int Bench::refuse(const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // As the app does, so that the figures are the app's.
+    Qx::mapLargeAllocationsApart();
     // Without a KESTO_HOME of the caller's, a scratch one, so that no run leaves files behind. A print job
     // always has one: it writes its own label, sheet and settings.
-    const bool prints = argc > 1 && qstrcmp(argv[1], "job") == 0;
+    const bool prints = argc > 1 && (qstrcmp(argv[1], "job") == 0 || qstrcmp(argv[1], "faultjob") == 0);
     // The launch, the row picker and the editor are widgets too, over the caller's KESTO_HOME.
     const bool shows = argc > 1
         && (qstrcmp(argv[1], "start") == 0 || qstrcmp(argv[1], "rows") == 0 || qstrcmp(argv[1], "drag") == 0
-            || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0);
+            || qstrcmp(argv[1], "panel") == 0 || qstrcmp(argv[1], "labels") == 0 || qstrcmp(argv[1], "churn") == 0
+            || qstrcmp(argv[1], "inspect") == 0 || qstrcmp(argv[1], "fulldisk") == 0);
     std::unique_ptr<QTemporaryDir> scratch;
     if (qEnvironmentVariableIsEmpty("KESTO_HOME") || prints) {
         scratch = std::make_unique<QTemporaryDir>();

@@ -172,6 +172,9 @@ void KsPrinterSimulator::acceptLink()
         if (m_link)
             endLink();
         m_link = socket;
+        // The pieces of a split reply leave at once, each in a segment of its own, rather than waiting for
+        // the client's delayed acknowledgement of the piece before (some 40 ms a piece).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_printer->resetLink();
         connect(socket, &QTcpSocket::readyRead, this,
             m_role == Role::Printer ? &KsPrinterSimulator::readLink : &KsPrinterSimulator::readHttp);

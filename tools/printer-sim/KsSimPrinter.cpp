@@ -263,6 +263,7 @@ void KsSimPrinter::startPage()
         abortPage(u"page %1 had no end when the next began"_s.arg(m_pagesBegun));
     ++m_pagesBegun;
     m_decoder.begin(m_config.headWidth, m_config.softwareFlags);
+    Q_EMIT pageBegun(m_pagesBegun - 1);
 }
 
 void KsSimPrinter::finishPage()

@@ -66,6 +66,8 @@ Q_SIGNALS:
     void replied(const QByteArray &bytes);
     // The printer was told to drop the link now.
     void linkDropRequested();
+    // A page's first packet came in (index counts every page begun) and its last one (index counts those printed).
+    void pageBegun(int index);
     void pagePrinted(int index);
     void overrun(int bytes);
     void protocolError(const QString &error);

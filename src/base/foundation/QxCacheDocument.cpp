@@ -3,6 +3,8 @@
 #include "base/foundation/PropertyList.h"
 #include "base/foundation/QxCache.h"
 #include "base/foundation/QxClock.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxProgress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,9 @@ struct QxCache::Document
     std::optional<QFileDevice::Permissions> permissions;
     // The file is there but could not be read; it is set aside before anything replaces it.
     bool keepsUnreadableFile = false;
+    // The last write failed (a full disk, say): the user has been told, and is told again only after a
+    // write has worked in between.
+    bool writeFailed = false;
 
     void load();
     void writeOut();
@@ -71,7 +76,11 @@ void QxCache::Document::writeOut()
 {
     if (path.isEmpty() || (keepsUnreadableFile && !setAsideUnreadableFile()))
         return;
-    (void)Qx::writeToFilePath(values, path, permissions);
+    const bool written = Qx::writeToFilePath(values, path, permissions);
+    // The values stay in memory and go out whole with the next write that works; the old file is whole.
+    if (!written && !writeFailed)
+        QxProgress::showError(QxLanguage::stringForKey(u"文件保存失败！"_s, u"KsCommon"_s));
+    writeFailed = !written;
 }
 
 bool QxCache::Document::setAsideUnreadableFile()

@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <array>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <unicode/decimfmt.h>
@@ -62,6 +65,30 @@ double leadingNumber(const QString &text)
     bool ok = false;
     const double value = bytes.left(end).toDouble(&ok);
     return ok ? value : 0;
+}
+
+// The number a cell stores, as QString::toDouble reads it. Workbooks store plain ASCII numbers, which
+// from_chars reads without Qt's locale machinery (a fifth of reading a large sheet); anything else, or
+// anything it does not take whole, or a value below the normal range, is Qt's to read.
+std::optional<double> storedNumber(QStringView text)
+{
+    std::array<char, 32> ascii {};
+    bool plain = !text.isEmpty() && text.size() <= qsizetype(ascii.size());
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'e' || c == u'E';
+        ascii[size_t(i)] = char(c);
+    }
+    if (plain) {
+        double value = 0;
+        const char *end = ascii.data() + text.size();
+        const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+        if (error == std::errc() && stop == end && (value == 0 || std::abs(value) >= DBL_MIN))
+            return value;
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 QString printed(double value, int decimals)
@@ -734,11 +761,10 @@ std::optional<QString> QxSheetFormat::numberCell(
     const bool general = isGeneralForm(written);
     if (general && formatCode <= 0)
         return written;
-    bool ok = false;
-    const double value = written.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = storedNumber(written);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    return renderNumber(general ? written : generalNumber(value), value, formatCode, formatString, dateSystem);
+    return renderNumber(general ? written : generalNumber(*value), *value, formatCode, formatString, dateSystem);
 }
 
 QString QxSheetFormat::stringWithString(

@@ -18,9 +18,8 @@ const KsForm<KsPrintDataHistory> &KsPrintDataHistory::form()
             history.setLastPrintDate(Qx::dateWithFormat(found.text(u"lastPrintDate"_s)));
         return true;
     };
-    date.write = [](const T &history, KsRecord &record) {
-        record.addText(u"lastPrintDate"_s, Qx::stringValueWithFormat(history.lastPrintDate()));
-    };
+    date.write
+        = [](const T &history, KsRecord &record) { record.addText(u"lastPrintDate"_s, history.lastPrintDateText()); };
     static const KsForm<T> form(u"DataRecord"_s,
         { {
             KsRows::integer<T>(u"printRow"_s, &T::printRow, &T::setPrintRow, 0),
@@ -33,6 +32,13 @@ const KsForm<KsPrintDataHistory> &KsPrintDataHistory::form()
 std::unique_ptr<KsPrintDataHistory> KsPrintDataHistory::initWithElement(QxXMLElement &element)
 {
     return readWithForm(form(), element, KsFormContext {});
+}
+
+const QString &KsPrintDataHistory::lastPrintDateText() const
+{
+    if (!m_lastPrintDateText)
+        m_lastPrintDateText = Qx::stringValueWithFormat(m_lastPrintDate);
+    return *m_lastPrintDateText;
 }
 
 KsRecord KsPrintDataHistory::info() const

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 // How often one data row of the bound spreadsheet was printed, and when last. Owned by its label.
 class KsPrintDataHistory : public KsObject
 {
@@ -21,7 +23,14 @@ public:
     void setPrintCount(int count) { m_printCount = count; }
     // Invalid when not known.
     const QDateTime &lastPrintDate() const { return m_lastPrintDate; }
-    void setLastPrintDate(const QDateTime &date) { m_lastPrintDate = date; }
+    void setLastPrintDate(const QDateTime &date)
+    {
+        m_lastPrintDate = date;
+        m_lastPrintDateText.reset();
+    }
+    // The date as the file writes it. Formatting it is most of writing a record, and a label writes every
+    // record at each save (once a second during a job), so each date is formatted once.
+    const QString &lastPrintDateText() const;
 
     static const KsForm<KsPrintDataHistory> &form();
     [[nodiscard]] static std::unique_ptr<KsPrintDataHistory> initWithElement(QxXMLElement &element);
@@ -34,4 +43,5 @@ private:
     int m_printRow = 0;
     int m_printCount = 0;
     QDateTime m_lastPrintDate;
+    mutable std::optional<QString> m_lastPrintDateText;
 };

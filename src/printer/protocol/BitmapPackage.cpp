@@ -3,6 +3,7 @@
 #include "printer/protocol/DataPackage.h"
 
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -214,9 +215,18 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         || image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
     const QImage pixels = readable ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray line((width + 7) / 8, '\0');
+    const size_t rowBytes = size_t(width) * size_t(times) * sizeof(QRgb);
+    const QRgb *above = nullptr;
     // A page is mostly runs of one colour: each run of equal pixels is weighed once and set a byte at a time.
+    // Bars, code modules and blank space repeat whole rows, and a row like the one above has its dots.
     for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y * times));
+        const bool repeated = above && std::memcmp(row, above, rowBytes) == 0;
+        above = row;
+        if (repeated) {
+            printRow(line);
+            continue;
+        }
         line.fill('\0');
         char *dots = line.data();
         for (int x = 0; x < width;) {

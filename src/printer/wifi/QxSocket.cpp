@@ -112,6 +112,9 @@ void QxSocket::Private::makeTcpSocket(QxSocket *owner)
     tcp = new QTcpSocket(owner);
     QObject::connect(tcp, &QTcpSocket::connected, owner, [this] {
         connectTimer->stop();
+        // A query is a few bytes whose answer the next write waits for: sent at once, not held back until the
+        // printer acknowledges the write before (which it may delay by 40 ms).
+        tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         qCInfo(lcSocket).noquote() << u"成功连接Socket，地址:%1，端口:%2"_s.arg(tcp->peerName()).arg(tcp->peerPort());
         if (!attempt)
             return;

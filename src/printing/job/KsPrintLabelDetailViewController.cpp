@@ -1,6 +1,7 @@
 #include "printing/job/KsPrintLabelDetailViewController.h"
 
 #include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxProgress.h"
 #include "base/ui/KsBaseTableViewController.h"
 #include "base/ui/KsBaseViewController.h"
 #include "document/label/KsLabel.h"
@@ -261,8 +262,10 @@ void KsPrintLabelDetailViewController::editPrintDarkness(int value)
     if (label) {
         if (needSaveSetting) {
             label->setPrintDarkness(darkness);
-            if (!label->saveInfoByExistingFile())
+            if (!label->saveInfoByExistingFile()) {
                 qCWarning(lcPanel).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+                QxProgress::showError(text(u"标签保存失败！"_s));
+            }
         } else {
             label->editLabelWithValue(darkness, u"printDarkness"_s);
         }

@@ -28,6 +28,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,6 +43,8 @@ QString text(const QString &key)
 
 // Labels and print marks follow a job this often, and at its end.
 constexpr qint64 followIntervalMs = 1000;
+// A save during a job is followed by at least this many times its length without one.
+constexpr qint64 saveSpacing = 10;
 
 struct PreparedPage
 {
@@ -72,7 +76,10 @@ struct Job
     QList<std::pair<QImage, QImage>> historyImages;
     int unmarkedPages = 0;
     bool recordsChanged = false;
+    // Set by the history writer at its first failure of the job, so that a full disk is told once.
+    std::shared_ptr<std::atomic<bool>> historyFailed = std::make_shared<std::atomic<bool>>(false);
     qint64 lastFollowMs = 0;
+    qint64 nextSaveMs = 0;
     QElapsedTimer sincePageDone;
 };
 
@@ -110,6 +117,16 @@ QThreadPool &historyWriter()
     }
     return *pool;
 }
+
+// The pages whose pictures wait for the writer. A printer faster than the writer would otherwise pile up the
+// pictures of the whole job in memory; at the bound the next page waits until the writer has caught up.
+std::atomic<int> &pendingHistoryPages()
+{
+    static std::atomic<int> pending = 0;
+    return pending;
+}
+constexpr int maxPendingHistoryPages = 8;
+constexpr int historyWaitMsecs = 20;
 
 QString progressText(qint64 page, qint64 total)
 {
@@ -203,6 +220,10 @@ void printLabel()
     if (!job || job->ended || job->next >= job->total || !QxPrinterHelper::needPrinting()
         || !QxPrinterHelper::currentConnectingPrinter())
         return;
+    if (job->history && pendingHistoryPages() >= maxPendingHistoryPages) {
+        QxTimer::singleShot(historyWaitMsecs, &KsPrintLabelHelper::shared(), [] { printLabel(); });
+        return;
+    }
     const int page = job->pages.at(job->next);
     // A copy of the page before, and every copy of an image, goes again as it was packed.
     if (job->lastSent && (!job->copy || job->lastSent->page == page)) {
@@ -218,6 +239,15 @@ void printLabel()
             if (job == state().job)
                 handOver(job, prepared);
         });
+}
+
+// Writes the label's records; a failure (a full disk, say) is told, and the old file stays whole.
+void saveJobLabel(KsLabel &label)
+{
+    if (label.saveInfoByExistingFile())
+        return;
+    qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label.labelPath());
+    QxProgress::showError(text(u"标签保存失败！"_s));
 }
 
 void saveRowHistory(Job &job)
@@ -242,11 +272,19 @@ void savePictureHistory(Job &job)
     const QDateTime now = QxClock::now();
     const QString name = Ks::printHistoryFileName(*label, now);
     const QString day = Ks::printHistoryDay(now);
-    // Copied by name: clang before 16 cannot capture a structured binding.
-    (void)QtConcurrent::run(&historyWriter(), [printed = printed, preview = preview, day, name] {
-        if (!Ks::writePrintHistory(printed, preview, day, name))
+    ++pendingHistoryPages();
+    // Named copies: clang 14, which builds the fuzz targets, cannot capture structured bindings.
+    (void)QtConcurrent::run(&historyWriter(),
+        [printed = printed, preview = preview, day, name, failed = job.historyFailed,
+            message = text(u"文件保存失败！"_s)] {
+            const bool written = Ks::writePrintHistory(printed, preview, day, name);
+            --pendingHistoryPages();
+            if (written)
+                return;
             qCWarning(lcJob).noquote() << u"打印记录写入失败：%1"_s.arg(name);
-    });
+            if (!failed->exchange(true))
+                QxProgress::showError(message);
+        });
 }
 
 // The label's records and the print marks catch up with the job: at most once a second, and at its end.
@@ -260,11 +298,15 @@ void followJob(Job &job, bool atEnd)
     if (job.unmarkedPages > 0 && state().markHandler)
         state().markHandler(label, job.unmarkedPages);
     job.unmarkedPages = 0;
-    // At the end the closing page move saves the label.
-    if (!atEnd && job.recordsChanged && label && !label->needSave()) {
-        if (!label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+    // At the end the closing page move saves the label. A save writes every record of the job so far, so it
+    // waits at least ten times its last length: the job's pages keep nine tenths of the GUI thread however
+    // long the job.
+    if (!atEnd && job.recordsChanged && label && !label->needSave() && now >= job.nextSaveMs) {
+        QElapsedTimer saving;
+        saving.start();
+        saveJobLabel(*label);
         job.recordsChanged = false;
+        job.nextSaveMs = now + saveSpacing * saving.elapsed();
     }
 }
 
@@ -334,8 +376,8 @@ void endPrinting()
         if (!label)
             return;
         // Also when the label stays on its page: the last page's record is in the file then too.
-        if (!label->needSave() && !label->saveInfoByExistingFile())
-            qCWarning(lcJob).noquote() << u"标签保存失败：%1"_s.arg(label->labelPath());
+        if (!label->needSave())
+            saveJobLabel(*label);
         if (state().sheet && state().jobLabel == label)
             state().sheet->panel()->endPrintLabel(label);
     });

@@ -3,9 +3,11 @@
 #include "base/foundation/FilePath.h"
 #include "base/foundation/PropertyList.h"
 #include "base/foundation/QxClock.h"
+#include "base/foundation/QxLanguage.h"
 #include "support/KsDecimalCommaLocale.h"
 #include "support/KsFileSizeLimit.h"
 #include "support/KsLogCapture.h"
+#include "support/KsProgressRecorder.h"
 #include "support/KsTest.h"
 
 #include <QColor>
@@ -111,17 +113,23 @@ TEST_F(DocumentStore, SetsAsideAFileItCannotReadBeforeReplacingIt)
 
 TEST_F(DocumentStore, AFailedWriteLeavesTheLastGoodFileAndTheChangeInMemory)
 {
+    QxLanguage::setPreferredLanguages({ u"en-GB"_s });
+    const KsTest::ProgressRecorder progress;
     QxCache store(path);
     store.setDocumentValue(1, u"kept"_s);
     const QByteArray good = contentsOf(path);
     {
         const KsTest::FileSizeLimit limit(4096);
         store.setDocumentValue(QString(8192, u'x'), u"long"_s);
+        store.setDocumentValue(2, u"kept"_s);
     }
+    // The disk is told full once, not at every write.
+    EXPECT_THAT(progress.shown, ElementsAre(u"error: The file could not be stored"_s));
     store.setDocumentValue(QColor(Qt::red), u"colour"_s);
     EXPECT_EQ(contentsOf(path), good);
     EXPECT_THAT(store.cacheDt().keys(), UnorderedElementsAre(u"kept"_s, u"long"_s, u"colour"_s));
     EXPECT_THAT(QDir(folder).entryList(QDir::Files | QDir::Hidden), UnorderedElementsAre(u"config.plist"_s));
+    QxLanguage::setPreferredLanguages({});
 
     QxCache fileless;
     EXPECT_EQ(fileless.documentValueForKey(u"a"_s, 1), 1);

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -133,4 +134,30 @@ TEST_F(SheetFormat, NumbersWithoutAFormatShowFifteenSignificantDigitsInFull)
     };
     for (const auto &[value, shown] : cases)
         EXPECT_EQ(QxSheetFormat::generalNumber(value), shown) << value;
+}
+
+// A number written as text is read as Qt's own reading takes it, edge forms included: the expectation is
+// QString::toDouble's answer, shown in the general form.
+TEST_F(SheetFormat, NumbersWrittenAsTextReadAsQtReadsThem)
+{
+    const QStringList texts = { u"12.5"_s, u"1."_s, u".5"_s, u"-.5"_s, u"-0"_s, u"007"_s, u"1e5"_s, u"1E-3"_s, u"+1"_s,
+        u" 1"_s, u"1 "_s, u"1e"_s, u"--1"_s, u"1-2"_s, u"-"_s, u"."_s, u"1e400"_s, u"4.9e-324"_s,
+        u"2.2250738585072014e-308"_s, u"nan"_s, u"inf"_s, u"0x10"_s, u"1,5"_s, u"١"_s, u""_s,
+        u"0.1000000000000000055511151231257827021181583404541015625"_s, u"123456789012345678901234567890123"_s };
+    for (const QString &text : texts) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        const std::optional<QString> expected
+            = ok && std::isfinite(value) ? std::optional<QString>(QxSheetFormat::generalNumber(value)) : std::nullopt;
+        // Format 2 ("0.00") renders every number, so no text is kept as it was written.
+        const std::optional<QString> twoDecimals = ok && std::isfinite(value)
+            ? std::optional<QString>(QxSheetFormat::numberCell(value, 2, {}, QxDateSystem::From1900))
+            : std::nullopt;
+        EXPECT_EQ(QxSheetFormat::numberCell(text, 2, {}, QxDateSystem::From1900), twoDecimals) << qPrintable(text);
+        const std::optional<QString> general = QxSheetFormat::numberCell(text, 0, {}, QxDateSystem::From1900);
+        EXPECT_EQ(general.has_value(), expected.has_value()) << qPrintable(text);
+        if (general && expected && *general != text) {
+            EXPECT_EQ(*general, *expected) << qPrintable(text);
+        }
+    }
 }

@@ -17,6 +17,8 @@
 #include "printing/job/KsPrintSheetView.h"
 #include "printing/job/KsSelectDataViewController.h"
 #include "printing/job/PrintHistoryFiles.h"
+#include "support/KsFileSizeLimit.h"
+#include "support/KsProgressRecorder.h"
 #include "support/ui/KsDriver.h"
 
 #include <QApplication>
@@ -26,12 +28,15 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -422,4 +427,51 @@ TEST_F(PrintJobJourney, AReprintFromTheHistorySendsTheSameDots)
     EXPECT_THAT(scannedFrom(1), ElementsAre(u"ROW-3", u"ROW-3"));
     // A reprint records nothing.
     EXPECT_EQ(reopened()->printDataHistories().size(), 1u);
+}
+
+// On a full disk the pages still print; the user is told that the label and the history could not be
+// written, the label file keeps what it held, and the records kept in memory reach it once there is room.
+TEST_F(PrintJobJourney, AFullDiskIsToldAndLosesNothing)
+{
+    openDataLabel(9, 3, false);
+    openSheet();
+    stepUp(2, 2);
+    const auto bytesOf = [](const QString &path) {
+        QFile file(Qx::fullDocumentPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray before = bytesOf(labelPath);
+    const auto filesUnder = [](const QString &folder) {
+        QStringList names;
+        QDirIterator files(Qx::fullDocumentPath(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            names.append(files.next());
+        return names;
+    };
+    const KsTest::ProgressRecorder progress;
+    {
+        // Smaller than the label file and any page picture.
+        const KsTest::FileSizeLimit full(512);
+        driver->click(u"printSheetPrintButton"_s);
+        ASSERT_TRUE(printedPages(3));
+        ASSERT_TRUE(waitFor([&] { return progress.shown.contains(u"error: The file could not be stored"_s); }));
+        // The history writer (a pool of the application's) runs behind the job: all of its pictures are tried
+        // before the disk has room again.
+        for (QThreadPool *writer : QCoreApplication::instance()->findChildren<QThreadPool *>())
+            writer->waitForDone();
+        driver->settle();
+        EXPECT_THAT(progress.shown, Contains(u"error: The label could not be saved!"_s));
+        EXPECT_EQ(progress.shown.count(u"error: The file could not be stored"_s), 1);
+    }
+    EXPECT_THAT(scannedFrom(0), ElementsAre(u"ROW-3", u"ROW-4", u"ROW-5"));
+    EXPECT_EQ(bytesOf(labelPath), before);
+    EXPECT_THAT(
+        QDir(Qx::fullDocumentPath(u"Local"_s)).entryList(QDir::Files | QDir::Hidden), ElementsAre(u"Job.kslb"_s));
+    EXPECT_THAT(filesUnder(Ks::printHistoryFolder), IsEmpty());
+    EXPECT_THAT(filesUnder(Ks::previewHistoryFolder), IsEmpty());
+
+    ASSERT_TRUE(label->saveInfoByExistingFile());
+    const auto onDisk = reopened();
+    EXPECT_EQ(onDisk->printDataHistories().size(), 3u);
+    EXPECT_EQ(onDisk->currentPageNumber(), 6);
 }
