@@ -28,6 +28,7 @@ QPointer<KsEditLabelViewController> &openEditor()
 KsEditLabelViewController *pushedEditor(QxBaseViewController *from)
 {
     if (openEditor() && openEditor()->isAppeared())
+        // cppcheck-suppress CastIntegerToAddressAtReturn ; a QPointer, not an integer
         return openEditor();
     auto *editor = new KsEditLabelViewController;
     editor->loadViewIfNeeded();

@@ -54,13 +54,13 @@ void KsInstanceChannel::start(const QStringList &arguments, const QString &worki
         socket->write(bytes);
         socket->disconnectFromServer();
     });
-    connect(socket, &QLocalSocket::disconnected, this, [socket, handed] {
+    connect(socket, &QLocalSocket::disconnected, this, [socket, handed = std::move(handed)] {
         socket->deleteLater();
         if (handed)
             handed();
     });
     connect(socket, &QLocalSocket::errorOccurred, this,
-        [this, socket, reached, arguments, workingDirectory, first](QLocalSocket::LocalSocketError) {
+        [this, socket, reached, arguments, workingDirectory, first = std::move(first)](QLocalSocket::LocalSocketError) {
             if (*reached)
                 return;
             socket->deleteLater();

@@ -2,12 +2,12 @@
 #include "app/AppDelegate.h"
 #include "base/foundation/QxClock.h"
 #include "base/foundation/QxLanguage.h"
-#include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "services/KsConfigHelper.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/KsTest.h"
 
 #include <QDateTime>
@@ -46,12 +46,7 @@ std::optional<QString> connectedName()
 // without being asked, and a new language rebuilds the screens over the same link.
 TEST(AppRestart, TheLastPrinterConnectsByItselfAndStaysThroughALanguageChange)
 {
-    QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[network]\nloopbackOnly=true\n");
-    settings.close();
-    QxSettings::reload();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+    ASSERT_TRUE(KsLoopbackSettings::writeForLaunch());
     QxLanguage::setLanguage(u"zh-Hans"_s);
     QxClock::setManual(QDateTime::currentDateTime());
     KsPrinterSimulator printer;

@@ -4,11 +4,11 @@
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxNotificationCenter.h"
-#include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationItem.h"
 #include "base/ui/QxProgressView.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/KsTest.h"
 
 #include <QApplication>
@@ -40,12 +40,7 @@ class AppWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[network]\nloopbackOnly=true\n");
-        settings.close();
-        QxSettings::reload();
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+        ASSERT_TRUE(KsLoopbackSettings::writeForLaunch());
         QxLanguage::setLanguage(u"zh-Hans"_s);
         ASSERT_TRUE(delegate.didFinishLaunching({}, QDir::currentPath()));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate.window()->windowHandle()));

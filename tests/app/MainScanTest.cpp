@@ -1,14 +1,7 @@
 #include "app/KsAppRoutes.h"
 #include "app/KsMainViewController.h"
-#include "base/foundation/QxLanguage.h"
-#include "base/ui/QxMainWindow.h"
 #include "base/ui/QxProgressOverlay.h"
-#include "printer/barcode/QxBarcode.h"
-#include "services/KsAlertHelper.h"
-#include "support/ui/KsDriver.h"
-#include "support/ui/KsTestCamera.h"
-
-#include <QTest>
+#include "support/ui/KsScanTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +10,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The main screen with the app's own way to the code scanner.
-class MainScan : public ::testing::Test
+class MainScan : public KsScanTest
 {
 protected:
     void SetUp() override
     {
-        QxLanguage::setLanguage(u"zh-Hans"_s);
-        // The permission alert on the screen that asks, as the app shows it.
-        KsAlertHelper::setPresenter([](QxBaseViewController *screen, const QxAlert &alert) {
-            if (screen)
-                screen->showAlert(alert);
-        });
+        KsScanTest::SetUp();
         KsAppRoutes::shared() = {};
         KsAppRoutes::installBuiltWays();
         QxProgressOverlay::install();
@@ -37,16 +25,10 @@ protected:
     }
     void TearDown() override
     {
-        QxBarcode::clean();
-        KsAlertHelper::setPresenter({});
+        KsScanTest::TearDown();
         KsAppRoutes::shared() = {};
-        QxLanguage::setLanguage(QString());
     }
 
-    bool scannerShown() const { return !driver.window().presentations().isEmpty(); }
-
-    KsTestCamera camera;
-    KsDriver driver;
     KsMainViewController *main = nullptr;
 };
 
@@ -58,12 +40,7 @@ TEST_F(MainScan, TheScanButtonShowsTheScannedTextAsAToast)
     driver.click(u"scan"_s);
     driver.settle();
     ASSERT_TRUE(scannerShown());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            driver.advance(40);
-            return !scannerShown();
-        },
-        5000));
+    ASSERT_TRUE(untilScannerCloses());
     driver.settle();
     EXPECT_EQ(driver.toast(), u"快递单 SF1234567890"_s);
     EXPECT_EQ(driver.screen(), main);

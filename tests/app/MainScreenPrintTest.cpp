@@ -1,7 +1,6 @@
 #include "KsPrinterSimulator.h"
 #include "app/KsAppRoutes.h"
 #include "app/KsMainViewController.h"
-#include "base/foundation/QxSettings.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxProgressOverlay.h"
 #include "printer/facade/QxPrinterHelper.h"
@@ -11,6 +10,7 @@
 #include "printing/job/KsPrintLabelHelper.h"
 #include "printing/job/KsSelectDataViewController.h"
 #include "services/KsConfigHelper.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/ui/KsDriver.h"
 
 #include <QDir>
@@ -45,11 +45,7 @@ class MainScreenPrint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[network]\nloopbackOnly=true\n");
-        settings.close();
-        QxSettings::reload();
+        ASSERT_TRUE(KsLoopbackSettings::write());
         KsAppRoutes::shared() = {};
         KsAppRoutes::installBuiltWays();
         QxProgressOverlay::install();
@@ -77,8 +73,7 @@ protected:
         KsPrintLabelHelper::dismiss();
         QxPrinterHelper::releaseHelper();
         KsAppRoutes::shared() = {};
-        QFile::remove(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        QxSettings::reload();
+        KsLoopbackSettings::remove();
     }
 
     // Moves the app's clock in small steps while the simulator answers on real time.

@@ -8,10 +8,10 @@
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
 #include "base/foundation/QxClock.h"
-#include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseTableViewCell.h"
 #include "base/ui/QxMainWindow.h"
 #include "printer/facade/QxPrinterHelper.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/ui/KsDriver.h"
 
 #include <QDir>
@@ -32,11 +32,7 @@ class PrinterOnScreens : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[network]\nloopbackOnly=true\n");
-        settings.close();
-        QxSettings::reload();
+        ASSERT_TRUE(KsLoopbackSettings::write());
         KsAppRoutes::shared() = {};
         ASSERT_TRUE(printer.listen(KsPrinterSimulator::Role::Printer, 0, 0));
         QxPrinterHelper::setWiFiPorts({ printer.discoveryPort(), 0, 0 });
@@ -47,8 +43,7 @@ protected:
     void TearDown() override
     {
         QxPrinterHelper::releaseHelper();
-        QFile::remove(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        QxSettings::reload();
+        KsLoopbackSettings::remove();
     }
 
     // Moves the app's clock in small steps while the simulator answers on real time.

@@ -2,10 +2,10 @@
 #include "KsSimPrivateBus.h"
 #include "KsSimThread.h"
 #include "base/foundation/QxLanguage.h"
-#include "base/foundation/QxSettings.h"
 #include "library/services/KsOpenURLHelper.h"
 #include "printer/facade/QxPrinterHelper.h"
 #include "services/KsConfigHelper.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/KsTest.h"
 #include "support/ui/KsDriver.h"
 
@@ -26,11 +26,7 @@ class ReceivedFirmware : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[network]\nloopbackOnly=true\n");
-        settings.close();
-        QxSettings::reload();
+        ASSERT_TRUE(KsLoopbackSettings::write());
         QxLanguage::setLanguage(u"zh-Hans"_s);
         KsOpenURLHelper::setUpgradeDeviceHandler([this](const QString &path) { started.append(path); });
         KsOpenURLHelper::beginHandleRecivedURL();
@@ -45,8 +41,7 @@ protected:
         KsOpenURLHelper::setUpgradeDeviceHandler({});
         QxLanguage::setLanguage(QString());
         QxPrinterHelper::releaseHelper();
-        QFile::remove(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-        QxSettings::reload();
+        KsLoopbackSettings::remove();
     }
 
     // Runs the event loop and the clock until the condition holds; false after 20 s of real time.

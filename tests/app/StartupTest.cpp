@@ -3,11 +3,11 @@
 #include "base/foundation/AppNotifications.h"
 #include "base/foundation/QxCache.h"
 #include "base/foundation/QxNotificationCenter.h"
-#include "base/foundation/QxSettings.h"
 #include "base/ui/QxBaseViewController.h"
 #include "base/ui/QxMainWindow.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
+#include "support/KsLoopbackSettings.h"
 #include "support/KsTest.h"
 
 #include <QCoreApplication>
@@ -80,12 +80,7 @@ TEST(Startup, AnAccountIdThatIsNoPlainFileNameCleansNothing)
 // stays where it was, and the next start finds it gone from Inbox only.
 TEST(Startup, ASpreadsheetOnTheCommandLineIsFiledAndTheUsersFileStays)
 {
-    QFile settings(QDir(KsTest::appHome()).filePath(u"settings.ini"_s));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[network]\nloopbackOnly=true\n");
-    settings.close();
-    QxSettings::reload();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+    ASSERT_TRUE(KsLoopbackSettings::writeForLaunch());
     QTemporaryDir user;
     QFile sheet(user.filePath(u"Stock.CSV"_s));
     ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));

@@ -1,4 +1,3 @@
-#include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxUndo.h"
 #include "base/ui/KsBaseViewController.h"
 #include "base/ui/QxCamera.h"
@@ -9,10 +8,7 @@
 #include "document/label/KsLabel.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
-#include "printer/barcode/QxBarcode.h"
-#include "services/KsAlertHelper.h"
-#include "support/ui/KsDriver.h"
-#include "support/ui/KsTestCamera.h"
+#include "support/ui/KsScanTest.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -27,17 +23,12 @@ using ZXing::BarcodeFormat;
 
 namespace {
 
-class ScanEntries : public ::testing::Test
+class ScanEntries : public KsScanTest
 {
 protected:
     void SetUp() override
     {
-        QxLanguage::setLanguage(u"zh-Hans"_s);
-        // The permission alert on the screen that asks, as the app shows it.
-        KsAlertHelper::setPresenter([](QxBaseViewController *screen, const QxAlert &alert) {
-            if (screen)
-                screen->showAlert(alert);
-        });
+        KsScanTest::SetUp();
         KsEditorRoutes::shared() = {};
         root = new KsBaseViewController;
         driver.window().setRootViewController(root);
@@ -50,28 +41,12 @@ protected:
     }
     void TearDown() override
     {
-        QxBarcode::clean();
-        KsAlertHelper::setPresenter({});
+        KsScanTest::TearDown();
         KsEditorRoutes::shared() = {};
-        QxLanguage::setLanguage(QString());
     }
 
     KsLabel &label() const { return *editor->editLabel(); }
-    bool scannerShown() const { return !driver.window().presentations().isEmpty(); }
 
-    // Lets the camera run until the scanner has closed, or five seconds of real time.
-    bool untilScannerCloses()
-    {
-        return QTest::qWaitFor(
-            [&] {
-                driver.advance(40);
-                return !scannerShown();
-            },
-            5000);
-    }
-
-    KsTestCamera camera;
-    KsDriver driver;
     KsBaseViewController *root = nullptr;
     QPointer<KsEditLabelViewController> editor;
 };

@@ -329,7 +329,7 @@ KsCloudReply KsCloudSimAccounts::deleteUser(const KsCloudRequest &request)
 
 QString KsCloudSimAccounts::openSession(const Session &session)
 {
-    const QString loginId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString loginId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_sessions.insert(loginId, session);
     return loginId;
 }

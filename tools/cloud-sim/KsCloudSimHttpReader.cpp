@@ -4,9 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype maxHeaderBytes = 32 * 1024;
+constexpr qsizetype maxHeaderBytes = qsizetype(32) * 1024;
 // Uploaded templates carry their pictures in the body.
-constexpr qsizetype maxBodyBytes = 64 * 1024 * 1024;
+constexpr qsizetype maxBodyBytes = qsizetype(64) * 1024 * 1024;
 
 } // namespace
 

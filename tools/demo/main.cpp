@@ -89,7 +89,7 @@ public:
     QString shot(const QString &name)
     {
         QTest::qWait(100);
-        const QString path = QDir(shots).filePath(u"%1-%2.png"_s.arg(++taken, 2, 10, QChar(u'0')).arg(name));
+        QString path = QDir(shots).filePath(u"%1-%2.png"_s.arg(++taken, 2, 10, QChar(u'0')).arg(name));
         if (!window->grab().save(path))
             say(u"cannot write %1"_s.arg(path));
         return path;

@@ -349,7 +349,10 @@ int main(int argc, char *argv[])
         std::fputs("cannot use that folder or resolution\n", stderr);
         return 1;
     }
-    const bool written
-        = drawCodes(folder, dpi) & drawQRCodes(folder, dpi) & drawTexts(folder, dpi) & drawShapes(folder, dpi);
+    // Every sheet is drawn, whichever fails.
+    bool written = drawCodes(folder, dpi);
+    written = drawQRCodes(folder, dpi) && written;
+    written = drawTexts(folder, dpi) && written;
+    written = drawShapes(folder, dpi) && written;
     return written ? 0 : 1;
 }

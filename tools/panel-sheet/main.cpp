@@ -66,6 +66,8 @@ struct Shown
         panel->showLabelProperty(label.get(), mode, &host);
         settle();
     }
+    Shown(const Shown &) = delete;
+    Shown &operator=(const Shown &) = delete;
     ~Shown() { label->clean(); }
 
     static void settle()

@@ -4,8 +4,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype maxHeaderBytes = 16 * 1024;
-constexpr qsizetype maxBodyBytes = 1024 * 1024;
+constexpr qsizetype maxHeaderBytes = qsizetype(16) * 1024;
+constexpr qsizetype maxBodyBytes = qsizetype(1024) * 1024;
 
 } // namespace
 

@@ -24,7 +24,7 @@ constexpr quint32 xorFlag = 0x40;
 constexpr std::array<int, 16> runLengths { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 24, 36, 48, 120 };
 
 // A page bitmap larger than this is refused rather than allocated.
-constexpr qsizetype maxBitmapBytes = 64 * 1024 * 1024;
+constexpr qsizetype maxBitmapBytes = qsizetype(64) * 1024 * 1024;
 
 int bitAt(const QByteArray &bytes, int bit)
 {

@@ -6,7 +6,8 @@ namespace {
 
 constexpr quint8 plainLine = 0x2B;
 constexpr quint8 runLengthLine = 0x2C;
-constexpr quint8 xorLine = 0x2D;
+// Read as the code between the run-length and the repeated line.
+[[maybe_unused]] constexpr quint8 xorLine = 0x2D;
 constexpr quint8 repeatLine = 0x2E;
 constexpr quint8 feedLines = 0x4A;
 

@@ -119,7 +119,7 @@ QImage Qx::imageWithName(const QString &name, const QString &direPath, uint colo
     const QImage read(file.filePath());
     if (read.isNull())
         return {};
-    const QImage image = converted(read, name, colorMode, threshold);
+    QImage image = converted(read, name, colorMode, threshold);
     if (!image.isNull())
         keep(key, image);
     return image;

@@ -14,6 +14,7 @@ template<typename Child> class QxTree : public QxObject
 public:
     QxTree() = default;
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved; in a template the check sees no move
     static QxTree treeWithRoot(QVariant root, QVariant property, QList<Child> children, bool isExpend)
     {
         QxTree tree;

@@ -30,17 +30,6 @@ QString trimmedBy(const QString &text, bool (*trims)(QChar))
     return text.mid(begin, end - begin);
 }
 
-int digitValue(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
 // Reads the digits after a two-character prefix; a value too large for 64 bits saturates, as strtoull does.
 quint64 prefixedValue(const QString &text, QChar prefixLetter, int base)
 {
@@ -49,7 +38,7 @@ quint64 prefixedValue(const QString &text, QChar prefixLetter, int base)
     constexpr quint64 largest = std::numeric_limits<quint64>::max();
     quint64 value = 0;
     for (qsizetype i = 2; i < text.size(); ++i) {
-        const int digit = digitValue(text.at(i));
+        const int digit = Qx::hexDigitValue(text.at(i));
         if (digit < 0 || digit >= base)
             break;
         if (value > (largest - quint64(digit)) / quint64(base))
@@ -100,6 +89,17 @@ quint64 hex(const QString &text)
 quint64 binary(const QString &text)
 {
     return prefixedValue(text, u'b', 2);
+}
+
+int hexDigitValue(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
 }
 
 QString stringWithBool(bool value)

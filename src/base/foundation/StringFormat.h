@@ -25,6 +25,8 @@ QString withoutEnter(const QString &text);
 quint64 hex(const QString &text);
 // The same for "0b..." (or "0B...") and the digits 0 and 1.
 quint64 binary(const QString &text);
+// The value of one hexadecimal digit (0 to 9, a to f, A to F), -1 for any other character.
+int hexDigitValue(QChar c);
 
 // "yes" or "no".
 QString stringWithBool(bool value);

@@ -460,7 +460,7 @@ SheetRead XlsSheetReader::read(const QString &path)
         : gsf_input_stdio_new(QFile::encodeName(path).constData(), &error);
     if (error)
         g_error_free(error);
-    const SheetRead result = readInput(input, path);
+    SheetRead result = readInput(input, path);
     if (input)
         g_object_unref(input);
     return result;
@@ -469,7 +469,7 @@ SheetRead XlsSheetReader::read(const QString &path)
 SheetRead XlsSheetReader::readBytes(const QByteArray &bytes)
 {
     GsfInput *input = gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()), bytes.size(), FALSE);
-    const SheetRead result = readInput(input, u"(memory)"_s);
+    SheetRead result = readInput(input, u"(memory)"_s);
     if (input)
         g_object_unref(input);
     return result;

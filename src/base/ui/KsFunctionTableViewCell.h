@@ -21,7 +21,7 @@ class QxSwitch;
 // descriptor's blocks when the user acts on them. It never writes into the descriptor: after a block has
 // run, the row shows the descriptor again, so a change that its owner does not keep goes back. The
 // descriptor belongs to the screen; the row only looks at it. The detail screen's list owns the row.
-class KsFunctionTableViewCell : public KsBaseTableViewCell
+class KsFunctionTableViewCell final : public KsBaseTableViewCell
 {
     Q_OBJECT
 

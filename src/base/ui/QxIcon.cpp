@@ -184,7 +184,7 @@ class SvgIconEngine : public QIconEngine
 public:
     SvgIconEngine(QString name, QColor color, bool tinted)
         : name(std::move(name))
-        , color(std::move(color))
+        , color(color)
         , tinted(tinted)
     { }
 

@@ -100,6 +100,7 @@ QxBaseViewController *QxNavigationController::topViewController() const
 {
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (*it)
+            // cppcheck-suppress identicalInnerCondition ; the condition tests the QPointer, the return gives its screen
             return *it;
     }
     return nullptr;

@@ -46,7 +46,7 @@ std::optional<QString> Qx::readScannedCode(const QImage &frame)
 QString Qx::readQRCodeInPhoto(const QImage &photo)
 {
     for (const ZXing::Result &result : readCodes(photo, BarcodeFormat::QRCode, 255)) {
-        if (const QString text = textOf(result); !text.isEmpty())
+        if (QString text = textOf(result); !text.isEmpty())
             return text;
     }
     return {};

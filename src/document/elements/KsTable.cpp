@@ -176,7 +176,7 @@ void KsTable::placeReadCells()
     m_cells.clear();
     for (int row = 1; row <= m_rows; ++row) {
         for (int col = 1; col <= m_cols; ++col) {
-            const std::size_t index = std::size_t((row - 1) * m_cols + (col - 1));
+            const std::size_t index = std::size_t(row - 1) * std::size_t(m_cols) + std::size_t(col - 1);
             if (index < read.size())
                 addCell(std::move(read[index]), row, col);
         }

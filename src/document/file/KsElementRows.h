@@ -106,7 +106,7 @@ inline constexpr double barcodeFontHeight = 2.293;
 inline constexpr KsRows::Bounds fontHeightBounds { 0, 1000 };
 
 // fontName (an empty text counts as absent), fontHeight and fontStyle ("0x%lx" of the low four bits).
-template<class T> typename KsForm<T>::Rows fontGroup(QString absentName, double absentHeight)
+template<class T> typename KsForm<T>::Rows fontGroup(const QString &absentName, double absentHeight)
 {
     KsFormRow<T> name = KsRows::text<T>(u"fontName"_s, &T::fontName, &T::setFontName);
     name.read = [absentName](T &object, const KsFound &found) {

@@ -10,7 +10,7 @@ const QString lineEnd = u"\r\n"_s;
 
 QString indent(int level)
 {
-    return QString(4 * std::max(0, level), u' ');
+    return QString(qsizetype(4) * std::max(0, level), u' ');
 }
 
 QString startLine(int level, const QString &name, const QString &version = {})

@@ -21,5 +21,6 @@ public:
     static int lastPrinterDPI();
     virtual int DPI() const { return lastPrinterDPI(); }
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the completion
     virtual void reloadDraw(std::function<void()> completion) { Q_UNUSED(completion); }
 };

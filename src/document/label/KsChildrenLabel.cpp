@@ -80,6 +80,7 @@ KsPrintedObject *KsChildrenLabel::appendElement(std::unique_ptr<KsPrintedObject>
         m_children.insert(m_children.begin(), std::move(child));
     else
         m_children.push_back(std::move(child));
+    // cppcheck-suppress returnDanglingLifetime ; the element now belongs to m_children, not to the moved-from pointer
     return added;
 }
 

@@ -53,6 +53,7 @@ public:
     // The digit count of the paging serial number, to which the editor pads the page number.
     int pageNumberIndex() const { return m_pageNumberIndex; }
     // The serial element that pages a label without a data file; null for none.
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; a QPointer, not an integer
     KsContentObject *pageObject() const { return m_pageObject; }
     // The loaded workbook of the data file; null before the first load.
     QxExcel *excel() const { return m_excel.get(); }

@@ -29,7 +29,7 @@ const QColor rfidColour(0xCE, 0xD8, 0xE3);
 
 QString fontDire()
 {
-    const QString path = Qx::fullDocumentPath(u"Font"_s);
+    QString path = Qx::fullDocumentPath(u"Font"_s);
     QDir().mkpath(path);
     return path;
 }

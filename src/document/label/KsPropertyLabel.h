@@ -99,6 +99,7 @@ public:
 
     // The screen that shows the label; the label only looks back at it.
     void setLabelHost(KsLabelHost *host) { m_host = host; }
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; m_host is a QPointer, not an integer
     KsLabelHost *labelHost() const { return m_host; }
     LabelEditMode editMode() const { return m_host ? m_host->editMode() : LabelEditMode::StaticPreview; }
     bool isMultiple() const { return m_host && m_host->isMultiple(); }

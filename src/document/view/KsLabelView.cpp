@@ -169,6 +169,7 @@ void KsLabelView::mouseMoveEvent(QMouseEvent *event)
         m_press = Press::Dragging;
         viewport()->setCursor(Qt::ClosedHandCursor);
         // From where the button went down, so the element follows the pointer exactly.
+        // cppcheck-suppress nullPointerRedundantCheck ; the drag may delete the label, which the QPointer then tells
         m_label->handleBeginDragWithPoint(labelPoint(m_pressPoint));
         if (!m_label)
             return;
@@ -254,11 +255,9 @@ void KsLabelView::updateScrollRange()
 
 void KsLabelView::updateCursor()
 {
-    if (!m_label)
-        viewport()->unsetCursor();
-    else if (!m_panEnabled)
+    if (m_label && !m_panEnabled)
         viewport()->setCursor(Qt::OpenHandCursor);
-    else if (m_label->editMode() == LabelEditMode::TapPreview)
+    else if (m_label && m_label->editMode() == LabelEditMode::TapPreview)
         viewport()->setCursor(Qt::PointingHandCursor);
     else
         viewport()->unsetCursor();

@@ -60,6 +60,7 @@ void editImageName(const ElementEdits::Panel &panel)
         return;
     // Without access the check explains itself.
     KsBaseHelper::checkPhotoInViewController(panel, [panel](bool granted) {
+        // cppcheck-suppress identicalConditionAfterEarlyExit ; the answer comes later, when the panel may be gone
         if (!granted || !panel)
             return;
         QWidget *parent = panel->host() && panel->host()->hostWidget() ? panel->host()->hostWidget() : panel.data();

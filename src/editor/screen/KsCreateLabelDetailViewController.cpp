@@ -57,7 +57,7 @@ KsCreateLabelDetailViewController::~KsCreateLabelDetailViewController()
 
 int KsCreateLabelDetailViewController::heightForRowAtIndexPath(int, int)
 {
-    return rowHeight;
+    return fittedRowHeight;
 }
 
 void KsCreateLabelDetailViewController::resizeEvent(QResizeEvent *event)
@@ -82,12 +82,12 @@ void KsCreateLabelDetailViewController::fitRows()
         rowsHeight += std::max(cellAt(0, row)->sizeHint().height(), cellAt(0, row)->minimumHeight());
     const int spare = list->viewport()->height() - body->sizeHint().height();
     const int fitted = std::max(minimumRowHeight, (rowsHeight + spare) / count);
-    if (fitted == rowHeight)
+    if (fitted == fittedRowHeight)
         return;
-    rowHeight = fitted;
+    fittedRowHeight = fitted;
     for (int row = 0; row < count; ++row)
         if (QxBaseTableViewCell *cell = cellAt(0, row))
-            cell->setMinimumHeight(rowHeight);
+            cell->setMinimumHeight(fittedRowHeight);
 }
 
 QString KsCreateLabelDetailViewController::checkLabelName(const QString &name)

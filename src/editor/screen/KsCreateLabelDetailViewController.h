@@ -42,6 +42,6 @@ private:
 
     std::shared_ptr<KsLabel> pending;
     // The five rows share the page's height between them.
-    int rowHeight = minimumRowHeight;
+    int fittedRowHeight = minimumRowHeight;
     static constexpr int minimumRowHeight = 44;
 };

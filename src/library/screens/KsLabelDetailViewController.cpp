@@ -178,7 +178,7 @@ void KsLabelDetailViewController::loadFunctionData()
     const std::weak_ptr<KsLabel> weakLabel = listLabel;
     const auto withLabel
         = [screen, weakLabel](std::function<void(KsLabelDetailViewController *, KsLabelHelper::Label)> act) {
-              return [screen, weakLabel, act] {
+              return [screen, weakLabel, act = std::move(act)] {
                   if (const KsLabelHelper::Label alive = weakLabel.lock(); screen && alive)
                       act(screen, alive);
               };

@@ -176,7 +176,7 @@ void KsLogoViewController::loadChildrenFromGroupArray(
         }
         if (split.size() < 2)
             continue;
-        const QString head = split.first();
+        const QString &head = split.first();
         const QStringList rest = split.mid(1);
         auto existing
             = std::find_if(target.begin(), target.end(), [&head](const Node &node) { return node.root == head; });

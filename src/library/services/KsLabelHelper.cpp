@@ -552,7 +552,7 @@ QString KsLabelHelper::fileName(const QString &name, uint index, const QString &
 {
     const QStringList parts = name.split(u'.');
     for (;; ++index) {
-        const QString candidate = index == 0 ? name : u"%1.%2.%3"_s.arg(parts.first()).arg(index).arg(parts.last());
+        QString candidate = index == 0 ? name : u"%1.%2.%3"_s.arg(parts.first()).arg(index).arg(parts.last());
         if (!QFile::exists(QDir(dire).filePath(candidate)))
             return candidate;
     }

@@ -482,21 +482,22 @@ void receiveFavourites(const QString &model, const QString &folder, const QVaria
 // ---- assignments ------------------------------------------------------------------------------------------
 
 void putAssignment(const QStringList &models, const QString &key, const QString &value, const QString &failure,
-    const KsLabelHelper::Completion &completion)
+    KsLabelHelper::Completion completion)
 {
     if (models.isEmpty()) {
         toast(u"未选择要匹配的打印机型号！"_s);
         return;
     }
     const QString path = withLoginId(u"favortmpl"_s, { { u"model"_s, joined(models) } });
-    KsWeb().putAsync(path, { { key, value } }, [failure, completion](int code, const QVariant &) {
-        if (code == kCodeLoginExpired)
-            toast(u"MyError20"_s);
-        else if (code != 0)
-            toast(failure);
-        if (completion)
-            completion();
-    });
+    KsWeb().putAsync(
+        path, { { key, value } }, [failure, completion = std::move(completion)](int code, const QVariant &) {
+            if (code == kCodeLoginExpired)
+                toast(u"MyError20"_s);
+            else if (code != 0)
+                toast(failure);
+            if (completion)
+                completion();
+        });
 }
 
 // ---- upload -----------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ int checkDigit(QStringView serial, const QList<int> &weights)
     for (qsizetype index = 0; index < serial.size(); ++index) {
         if (index == checkDigitIndex)
             continue;
-        sum += (serial[index].unicode() - u'0') * weights.at(taken++ % weights.size());
+        sum += qlonglong(serial[index].unicode() - u'0') * weights.at(taken++ % weights.size());
     }
     return int(((sum % 10) + 10) % 10);
 }

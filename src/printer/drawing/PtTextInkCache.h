@@ -14,7 +14,7 @@
 class PtTextInkCache
 {
 public:
-    static constexpr qsizetype maxBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype maxBytes = qsizetype(8) * 1024 * 1024;
 
     struct Ink
     {

@@ -63,7 +63,7 @@ void writeQueries(QxPacedWriter &writer, std::span<const TimedQuery> queries, st
         write.bytes = QByteArray::fromHex(query.hex);
         write.pauseMsecs = query.pauseAfterMsecs;
         if (&query == &queries.back())
-            write.done = std::move(done);
+            write.done = std::move(done); // NOLINT(bugprone-use-after-move): only the last query takes it
         writer.enqueue(std::move(write));
     }
 }

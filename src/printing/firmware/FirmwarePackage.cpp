@@ -1,5 +1,7 @@
 #include "printing/firmware/FirmwarePackage.h"
 
+#include "base/foundation/StringFormat.h"
+
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -10,30 +12,6 @@ constexpr char packetStart = char(0x1F);
 constexpr char packetEnd = char(0x88);
 // ":" and two bytes at least.
 constexpr qsizetype shortestDataLine = 5;
-
-// Spaces and tabs only: a line break inside a line is part of its text.
-QString trimmedOfBlanks(const QString &line)
-{
-    qsizetype start = 0;
-    qsizetype end = line.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && isBlank(line.at(start)))
-        ++start;
-    while (end > start && isBlank(line.at(end - 1)))
-        --end;
-    return line.mid(start, end - start);
-}
-
-int hexValue(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
 
 struct Reading
 {
@@ -74,7 +52,8 @@ LineResult readData(const QString &line, Reading &reading)
 
 LineResult readLine(const QString &raw, Reading &reading)
 {
-    const QString line = trimmedOfBlanks(raw);
+    // Spaces and tabs only: a line break inside a line is part of its text.
+    const QString line = Qx::withoutSpace(raw);
     if (line.isEmpty())
         return LineResult::Read;
     if (line.front() == u'*')
@@ -102,8 +81,8 @@ std::optional<QByteArray> fromHexString(const QString &text)
     QByteArray bytes;
     bytes.reserve(text.size() / 2);
     for (qsizetype i = 0; i < text.size(); i += 2) {
-        const int high = hexValue(text.at(i));
-        const int low = hexValue(text.at(i + 1));
+        const int high = Qx::hexDigitValue(text.at(i));
+        const int low = Qx::hexDigitValue(text.at(i + 1));
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.append(char(high * 16 + low));

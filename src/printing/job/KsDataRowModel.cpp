@@ -17,7 +17,7 @@ int KsDataRowModel::sheetRows() const
     return workbook ? workbook->rowCountWithSheetIndex(sheetIndex) : 0;
 }
 
-int KsDataRowModel::columnCount() const
+int KsDataRowModel::sheetColumns() const
 {
     return workbook ? workbook->colCountWithSheetIndex(sheetIndex) : 0;
 }
@@ -64,7 +64,7 @@ void KsDataRowModel::setSelected(const QList<int> &selected)
 QStringList KsDataRowModel::columnTitles() const
 {
     QStringList titles;
-    for (int column = 1; column <= columnCount(); ++column)
+    for (int column = 1; column <= sheetColumns(); ++column)
         titles.append(workbook->titleWithSheetIndex(sheetIndex, column));
     return titles;
 }
@@ -72,7 +72,7 @@ QStringList KsDataRowModel::columnTitles() const
 QStringList KsDataRowModel::cellsOfRow(int number) const
 {
     QStringList cells;
-    for (int column = 1; column <= columnCount(); ++column)
+    for (int column = 1; column <= sheetColumns(); ++column)
         cells.append(workbook->stringWithSheetIndex(sheetIndex, column, number + 1));
     return cells;
 }

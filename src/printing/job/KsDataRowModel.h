@@ -36,7 +36,7 @@ public:
     void setSelected(const QList<int> &selected);
     // The numbers of the shown rows, the title row's 0 first.
     const QList<int> &shownNumbers() const { return numbers; }
-    int columnCount() const;
+    int sheetColumns() const;
     QStringList columnTitles() const;
     QStringList cellsOfRow(int number) const;
 

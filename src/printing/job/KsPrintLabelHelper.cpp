@@ -409,6 +409,7 @@ KsPrintSheetView *madeSheet()
                 state().sheet->panel()->moreSetting();
         });
     }
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; a QPointer, not an integer
     return s.sheet;
 }
 

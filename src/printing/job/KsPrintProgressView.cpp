@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,7 +17,7 @@ constexpr int maxBoxWidth = 360;
 } // namespace
 
 KsPrintProgressView::KsPrintProgressView(QWidget *window)
-    : QxOverlay(Level::Hud, window)
+    : KsDimmedOverlay(Level::Hud, 51, window)
     , box(new QWidget(this))
     , status(new QLabel(box))
     , cancel(new QPushButton(QxLanguage::stringForKey(u"取消"_s, u"KsCommon"_s), box))
@@ -60,18 +59,6 @@ void KsPrintProgressView::place()
 {
     const int width = std::min(this->width() * 2 / 3, maxBoxWidth);
     box->setGeometry((this->width() - width) / 2, (this->height() - boxHeight) / 2, width, boxHeight);
-}
-
-void KsPrintProgressView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 51));
-}
-
-void KsPrintProgressView::resizeEvent(QResizeEvent *event)
-{
-    QxOverlay::resizeEvent(event);
-    place();
 }
 
 void KsPrintProgressView::mousePressEvent(QMouseEvent *event)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/ui/QxOverlay.h"
+#include "printing/job/KsDimmedOverlay.h"
 
 class QLabel;
 class QPushButton;
 
 // The box that shows a running print job's progress over the whole window, with its Cancel button. Made by
 // KsPrintLabelHelper for a job and removed at its end; owned by the window.
-class KsPrintProgressView : public QxOverlay
+class KsPrintProgressView final : public KsDimmedOverlay
 {
     Q_OBJECT
 
@@ -22,14 +22,11 @@ Q_SIGNALS:
     void cancelPressed();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void place() override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void place();
-
     QWidget *box;
     QLabel *status;
     QPushButton *cancel;

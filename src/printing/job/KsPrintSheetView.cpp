@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,7 +34,7 @@ constexpr int maxSheetWidth = 560;
 } // namespace
 
 KsPrintSheetView::KsPrintSheetView(QWidget *window)
-    : QxOverlay(Level::Sheet, window)
+    : KsDimmedOverlay(Level::Sheet, 102, window)
     , container(new QWidget(this))
     , detail(new KsPrintLabelDetailViewController(container))
 {
@@ -97,18 +96,6 @@ void KsPrintSheetView::place()
     container->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
 }
 
-void KsPrintSheetView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 102));
-}
-
-void KsPrintSheetView::resizeEvent(QResizeEvent *event)
-{
-    QxOverlay::resizeEvent(event);
-    place();
-}
-
 void KsPrintSheetView::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -133,7 +120,7 @@ void KsPrintSheetView::keyPressEvent(QKeyEvent *event)
             printButton()->click();
         break;
     default:
-        QxOverlay::keyPressEvent(event);
+        KsDimmedOverlay::keyPressEvent(event);
     }
 }
 

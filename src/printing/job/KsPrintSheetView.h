@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ui/QxOverlay.h"
+#include "printing/job/KsDimmedOverlay.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ class QPushButton;
 // The print sheet: the window dimmed, and at its bottom the print panel with Cancel, More (labels with a data
 // file) and Print. A click on the dimmed part or Esc presses Cancel, Enter presses Print. It holds the panel;
 // KsPrintLabelHelper makes it, wires its buttons and owns it through the window.
-class KsPrintSheetView : public QxOverlay
+class KsPrintSheetView final : public KsDimmedOverlay
 {
     Q_OBJECT
 
@@ -33,15 +33,12 @@ Q_SIGNALS:
     void printPressed();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void place() override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void place();
-
     QWidget *container;
     KsPrintLabelDetailViewController *detail;
     QPushButton *buttons[3];
