@@ -90,17 +90,29 @@ public:
         return true;
     }
 
-    // Until the widget stands still in the window: screens and panels slide in.
+    // Until the widget has stood still in the window for a tenth of a second: screens and panels slide in on a
+    // timer, and a loop with nothing to do turns many times before the slide's first step.
     bool waitStill(QWidget *widget) const
     {
         QPoint last(-1, -1);
-        int still = 0;
+        QElapsedTimer still;
+        still.start();
         return waitFor([&] {
             const QPoint now = widget->mapTo(&window, QPoint());
-            still = now == last ? still + 1 : 0;
+            if (now != last)
+                still.restart();
             last = now;
-            return still >= 10;
+            return still.elapsed() >= 100;
         });
+    }
+
+    // Whether the whole widget is in the window and in the part of the scroll area that is shown, so that a
+    // click at its centre reaches it.
+    bool showsWhole(QWidget *widget, QAbstractScrollArea *area) const
+    {
+        const QRect at(widget->mapTo(&window, QPoint()), widget->size());
+        const QRect shown(area->viewport()->mapTo(&window, QPoint()), area->viewport()->size());
+        return window.rect().contains(at) && shown.contains(at);
     }
 
     QWidget *find(const QString &name) const
@@ -271,39 +283,99 @@ int dragCommand(const QStringList &arguments)
 
 namespace {
 
+// Counts the paints of the widget and of every widget inside it: a panel whose rows show the new values in
+// place paints those rows, not the list's viewport.
+class PanelPaints : public QObject
+{
+public:
+    explicit PanelPaints(QWidget *panel)
+        : panel(panel)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PanelPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget == panel || panel->isAncestorOf(widget))
+                ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *panel;
+};
+
 // Clicks the stepper of the panel row that many times, alternately up and down, timing each click until the
-// rebuilt panel is laid out and painted. The first two are left out: one of them may meet a limit.
-std::optional<Times> timeStepper(EditorBench &bench, const QString &key, int edits)
+// rebuilt panel is laid out and painted. The first two are left out: one of them may meet a limit. Every other
+// click must change the label and paint the panel; else the line says where the click went.
+std::optional<Times> timeStepper(EditorBench &bench, const QString &key, int edits, QString &missed)
 {
     KsEditLabelPropertyViewController *panel = bench.editor->propertyViewController();
-    if (!bench.waitStill(panel))
+    QxGroupedListView *list = panel->groupedView();
+    if (!bench.waitStill(panel)) {
+        missed = u"the panel does not come to rest"_s;
         return std::nullopt;
-    PaintCounter counter;
-    panel->groupedView()->viewport()->installEventFilter(&counter);
+    }
+    PanelPaints counter(panel);
     Times times;
     for (int edit = 0; edit < edits + 2; ++edit) {
         const QString row = bench.rowTitled(key);
         QWidget *cell = row.isEmpty() ? nullptr : bench.find(row);
-        if (!cell)
+        if (!cell) {
+            missed = u"the panel shows no row titled %1"_s.arg(key);
             return std::nullopt;
-        panel->groupedView()->ensureWidgetVisible(cell);
+        }
+        list->ensureWidgetVisible(cell);
         EditorBench::settle();
-        QWidget *button = bench.find(row + (edit % 2 ? u"_stepperValueMinus"_s : u"_stepperValuePlus"_s));
-        if (!button)
+        const QString side = edit % 2 ? u"_stepperValueMinus"_s : u"_stepperValuePlus"_s;
+        QWidget *button = bench.find(row + side);
+        if (!button) {
+            missed = u"the row %1 has no stepper button %2"_s.arg(key, side);
             return std::nullopt;
+        }
         const QPoint at = button->mapTo(&bench.window, button->rect().center());
-        const int before = counter.paints;
+        if (!bench.showsWhole(button, list)) {
+            missed
+                = u"the stepper of %1 is not shown whole in the window: its centre is at (%2, %3) of %4 x %5"_s.arg(key)
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(bench.window.width())
+                      .arg(bench.window.height());
+            return std::nullopt;
+        }
+        const QString before = bench.label().info();
+        const int painted = counter.paints;
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(bench.handle(), Qt::LeftButton, Qt::NoModifier, at);
         EditorBench::settle();
-        panel->groupedView()->widget()->layout()->activate();
-        for (int round = 0; round < 20 && counter.paints == before; ++round)
+        list->widget()->layout()->activate();
+        for (int round = 0; round < 20 && counter.paints == painted; ++round)
             QCoreApplication::processEvents();
+        const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+        // The first click may meet a limit of the value; the second, the other way, then changes it.
+        if (bench.label().info() == before && edit > 0) {
+            missed = u"click %1 on the stepper of %2 at (%3, %4) did not change the label"_s.arg(edit + 1)
+                         .arg(key)
+                         .arg(at.x())
+                         .arg(at.y());
+            return std::nullopt;
+        }
+        if (counter.paints == painted && edit > 0) {
+            missed = u"click %1 on the stepper of %2 changed the label but the panel did not paint"_s.arg(edit + 1).arg(
+                key);
+            return std::nullopt;
+        }
         if (edit >= 2)
-            times.milliseconds.append(double(timer.nsecsElapsed()) / 1e6);
+            times.milliseconds.append(milliseconds);
     }
-    panel->groupedView()->viewport()->removeEventFilter(&counter);
     return times;
 }
 
@@ -321,9 +393,10 @@ int panelCommand(const QStringList &arguments)
 
     if (!bench.click(u"tool_label_p"_s))
         return refuse(u"the editor shows no label properties entry"_s);
-    const std::optional<Times> darkness = timeStepper(bench, u"打印浓度"_s, *edits);
+    QString missed;
+    const std::optional<Times> darkness = timeStepper(bench, u"打印浓度"_s, *edits, missed);
     if (!darkness)
-        return refuse(u"the label panel shows no darkness stepper"_s);
+        return refuse(u"the darkness edits miss: %1"_s.arg(missed));
     darkness->report(u"panel edit, the darkness of a label of %1 elements"_s.arg(elements));
     if (!bench.click(u"propertyClose"_s))
         return refuse(u"the panel has no close button"_s);
@@ -333,9 +406,9 @@ int panelCommand(const QStringList &arguments)
         return 0;
     if (!choose(bench, text) || !bench.click(u"tool_object_p"_s))
         return refuse(u"a click does not choose the largest text"_s);
-    const std::optional<Times> font = timeStepper(bench, u"字体大小"_s, *edits);
+    const std::optional<Times> font = timeStepper(bench, u"字体大小"_s, *edits, missed);
     if (!font)
-        return refuse(u"the text's panel shows no font size stepper"_s);
+        return refuse(u"the font size edits miss: %1"_s.arg(missed));
     font->report(u"panel edit, the font size of a text on it"_s);
     return 0;
 }

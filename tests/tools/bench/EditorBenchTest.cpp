@@ -1,5 +1,7 @@
 #include "BenchPrinting.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -10,8 +12,9 @@ const QString fixture = QStringLiteral(KESTO_FIXTURES_DIR) + u"/labels/fifty-ele
 
 } // namespace
 
-// The workloads refuse when their mouse does not reach the editor: a drag that moves nothing, a panel without
-// its stepper. So a run that ends well has dragged the element and edited through the panel.
+// The workloads refuse when their mouse does not reach the editor: a drag that moves nothing, a panel click
+// that misses its stepper or leaves the label as it was. So a run that ends well has dragged the element and
+// changed the label with every timed click in the panel.
 TEST(EditorBench, TheDragMovesTheElementInEveryFrameAndThePanelTakesBothEdits)
 {
     ASSERT_TRUE(BenchTest::writeDocument(u"Local/fifty.kslb"_s, BenchTest::fileBytes(fixture)));
@@ -24,8 +27,11 @@ TEST(EditorBench, TheDragMovesTheElementInEveryFrameAndThePanelTakesBothEdits)
 
     const BenchTest::BenchRun panel = BenchTest::runBench({ u"panel"_s, u"Local/fifty.kslb"_s, u"--edits"_s, u"10"_s });
     EXPECT_EQ(panel.exitCode, 0) << panel.errors.toStdString();
-    EXPECT_TRUE(panel.errors.contains(u"the darkness of a label of 50 elements: "_s)) << panel.errors.toStdString();
-    EXPECT_TRUE(panel.errors.contains(u"the font size of a text on it: "_s)) << panel.errors.toStdString();
+    EXPECT_TRUE(
+        panel.errors.contains(QRegularExpression(u"the darkness of a label of 50 elements: .* worst \\(10\\)"_s)))
+        << panel.errors.toStdString();
+    EXPECT_TRUE(panel.errors.contains(QRegularExpression(u"the font size of a text on it: .* worst \\(10\\)"_s)))
+        << panel.errors.toStdString();
 
     EXPECT_NE(BenchTest::runBench({ u"drag"_s, u"Local/none.kslb"_s }).exitCode, 0);
 }
