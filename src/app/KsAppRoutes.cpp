@@ -102,8 +102,8 @@ void KsAppRoutes::installBuiltWays()
     });
     routes.hasLibraryLabels
         = [] { return !KsLabelHelper::localLabels().isEmpty() || !KsLabelHelper::cloudLabels().isEmpty(); };
-    routes.selectLabelWithFileName = [](const QString &fileName, std::function<void()> completion) {
-        KsLabelHelper::selectLabelWithFileName(fileName, false, std::move(completion));
+    routes.selectLabelWithFileName = [](const QString &fileName, const std::function<void()> &completion) {
+        KsLabelHelper::selectLabelWithFileName(fileName, false, completion);
     };
     routes.needEditLabel = [] { return KsLabelHelper::needEditLabel(); };
     routes.uploadCrash = [](const QString &report) { KsLoginHelper::uploadCrash(report); };

@@ -129,7 +129,7 @@ void KsWeb::downloadAsync(const QString &path, const QString &toFilePath, const 
     KsWebProgress progress, KsWebDownloadCompletion completion)
 {
     const QString name = nameWithoutExtension(toFilePath);
-    const auto complete = [completion, name, object] {
+    const auto complete = [completion = std::move(completion), name, object] {
         if (completion)
             completion(name, object);
     };
@@ -138,7 +138,7 @@ void KsWeb::downloadAsync(const QString &path, const QString &toFilePath, const 
         return later(complete);
     QxWeb().downloadFromURL(
         base + path, toFilePath,
-        [progress, name](qint64 received, qint64 expected, const QString &) {
+        [progress = std::move(progress), name](qint64 received, qint64 expected, const QString &) {
             if (progress)
                 progress(received, expected, name);
         },
@@ -149,7 +149,7 @@ void KsWeb::downloadAsync(const QString &path, const QString &toFilePath, const 
         });
 }
 
-void KsWeb::parseData(const QByteArray &data, KsWebCompletion completion)
+void KsWeb::parseData(const QByteArray &data, const KsWebCompletion &completion)
 {
     if (data.isNull())
         return completeLater(completion, KsWebStatus::kNoData);

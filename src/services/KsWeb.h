@@ -38,7 +38,7 @@ public:
     void downloadAsync(const QString &path, const QString &toFilePath, const QVariant &object, KsWebProgress progress,
         KsWebDownloadCompletion completion);
     // Decodes one reply envelope.
-    void parseData(const QByteArray &data, KsWebCompletion completion);
+    void parseData(const QByteArray &data, const KsWebCompletion &completion);
 
     // "name=value&name=value" with each value percent-escaped once (UTF-8); commas stay, so that lists
     // of values keep their separators.

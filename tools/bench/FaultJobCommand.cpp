@@ -307,7 +307,8 @@ int faultJobCommand(const QStringList &arguments)
         "resident memory at page 100 %lld KiB, at page %d %lld KiB, at the end %lld KiB\n",
         count, qlonglong(clock.elapsed() / 1000), job->busy, job->outOfPaper, job->drops, stops, job->stoppedLinked,
         job->stoppedUnlinked, qlonglong(job->rssStart), count / 2, qlonglong(job->rssMiddle), qlonglong(job->rssEnd));
-    const bool flat = count < 1000 || job->rssEnd <= job->rssStart + std::max<qint64>(job->rssStart / 5, 20 * 1024);
+    const bool flat
+        = count < 1000 || job->rssEnd <= job->rssStart + std::max<qint64>(job->rssStart / 5, qint64(20) * 1024);
     return verdict.skipped == 0 && verdict.otherRepeats == 0 && verdict.unread == 0 && flat ? 0 : 1;
 }
 

@@ -43,7 +43,7 @@ int sheetCommand(const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return refuse(QStringLiteral("usage: kesto-bench sheet FILE"));
-    const QString path = arguments.front();
+    const QString &path = arguments.front();
     if (!QFileInfo(path).isFile())
         return refuse(path + QStringLiteral(": no such file"));
 

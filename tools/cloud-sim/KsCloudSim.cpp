@@ -80,7 +80,7 @@ QJsonValue withWrongTypes(const QJsonValue &result)
     }
     if (result.isArray()) {
         QJsonArray array;
-        for (const QJsonValue &item : result.toArray())
+        for (const auto &item : result.toArray())
             array.append(wrongType(item));
         return array;
     }
@@ -229,12 +229,12 @@ QByteArray KsCloudSim::caCertificatePem() const
 
 void KsCloudSim::addRoute(const QString &method, const QString &path, KsCloudHandler handler)
 {
-    d->apiRoutes.insert(routeKey(method, path), std::move(handler));
+    d->apiRoutes.emplace(routeKey(method, path), std::move(handler));
 }
 
 void KsCloudSim::addRootRoute(const QString &method, const QString &path, KsCloudHandler handler)
 {
-    d->rootRoutes.insert(routeKey(method, path), std::move(handler));
+    d->rootRoutes.emplace(routeKey(method, path), std::move(handler));
 }
 
 void KsCloudSim::addFile(const QString &path, const QByteArray &bytes)

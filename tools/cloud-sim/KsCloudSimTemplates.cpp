@@ -148,7 +148,7 @@ void KsCloudSimTemplates::addRoutes()
     KsCloudSim &sim = m_sim;
     // A request without an open login is answered as the server answers an expired one.
     const auto guarded = [this](std::function<KsCloudReply(const KsCloudRequest &)> handler) {
-        return [this, handler](const KsCloudRequest &request) {
+        return [this, handler = std::move(handler)](const KsCloudRequest &request) {
             const QString loginId = request.query.queryItemValue(u"loginID"_s, QUrl::FullyDecoded);
             return m_sim.accounts().isOpen(loginId) ? handler(request) : KsCloudReply::envelope(kNotLoggedIn);
         };

@@ -70,13 +70,14 @@ void QxUndo::prepareRestoreWithTarget(QObject *target, std::function<void()> han
 {
     if (!target || !hand || !forget)
         return;
-    prepareMainWithTarget(target, [target = QPointer<QObject>(target), hand = std::move(hand), forget] {
-        hand();
-        state().forgets.push_back([target, forget] {
-            if (target)
-                forget();
+    prepareMainWithTarget(
+        target, [target = QPointer<QObject>(target), hand = std::move(hand), forget = std::move(forget)] {
+            hand();
+            state().forgets.push_back([target, forget] {
+                if (target)
+                    forget();
+            });
         });
-    });
 }
 
 namespace {

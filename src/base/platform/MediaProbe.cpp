@@ -69,7 +69,7 @@ void MediaProbe::fail(const QString &error)
     finish(Answer { 0, {}, error });
 }
 
-void MediaProbe::finish(Answer answer)
+void MediaProbe::finish(const Answer &answer)
 {
     if (answered)
         return;

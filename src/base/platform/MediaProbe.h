@@ -38,7 +38,7 @@ private:
     void durationKnown(qint64 msecs);
     void frameArrived(const QVideoFrame &frame);
     void fail(const QString &error);
-    void finish(Answer answer);
+    void finish(const Answer &answer);
 
     Want want;
     Handler handler;

@@ -26,7 +26,7 @@ QString newAlbumFile(
         return {};
     }
     const QString stem = prefix + QxClock::now().toString(u"yyyyMMdd_HHmmss"_s);
-    const QString path = Qx::reserveFreeFileName(folder, stem, suffix);
+    QString path = Qx::reserveFreeFileName(folder, stem, suffix);
     if (path.isEmpty())
         *reason = u"no new file can be made in %1"_s.arg(folder);
     return path;

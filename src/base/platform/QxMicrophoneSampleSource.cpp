@@ -93,7 +93,7 @@ QByteArray QxMicrophoneSampleSource::convert(const QByteArray &block, const QAud
         const char *frame = block.constData() + qsizetype(position) * frameBytes;
         float sum = 0;
         for (int channel = 0; channel < channels; ++channel)
-            sum += format.normalizedSampleValue(frame + channel * format.bytesPerSample());
+            sum += format.normalizedSampleValue(frame + qsizetype(channel) * format.bytesPerSample());
         const auto value = qint16(std::lround(std::clamp(sum / float(channels), -1.0f, 1.0f) * 32767.0f));
         out.append(reinterpret_cast<const char *>(&value), sizeof(value));
     }

@@ -28,7 +28,7 @@ QString pick(const QDir &dir, const QStringList &endings)
 
 QString acousticModelIn(const QDir &dir)
 {
-    const QString named = dir.filePath(QFileInfo(dir.absolutePath()).fileName());
+    QString named = dir.filePath(QFileInfo(dir.absolutePath()).fileName());
     if (QFileInfo(named + u"/mdef"_s).isFile())
         return named;
     QStringList found;

@@ -164,7 +164,7 @@ void runNext()
 void failLater(QxTextRecognizer::FailureHandler failure, const QString &error)
 {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [failure, error] { failure(error); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [failure = std::move(failure), error] { failure(error); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -212,7 +212,7 @@ QxExcel::Outcome QxExcel::keyedLoad(
         QxCache::removeTempObjectForKey(key);
     }
     const Outcome read = readFile(path, unzipFolder, imageFolder);
-    const Outcome outcome { read.dictionary.value_or(nullptr), read.unzipPath, read.loaded };
+    Outcome outcome { read.dictionary.value_or(nullptr), read.unzipPath, read.loaded };
     if (read.loaded && *outcome.dictionary && stamp && !key.isEmpty()) {
         QxCache::addTempObject(QVariant::fromValue(CachedWorkbookPointer(std::make_shared<const CachedWorkbook>(
                                    CachedWorkbook { *outcome.dictionary, *stamp }))),

@@ -38,7 +38,8 @@ constexpr int allOrientations = 30;
 QxAlertAction action(const QString &title, QxAlertAction::Style style, std::function<void()> handler)
 {
     return { title, style,
-        handler ? [handler](const QStringList &) { handler(); } : std::function<void(const QStringList &)> {} };
+        handler ? [handler = std::move(handler)](const QStringList &) { handler(); }
+                : std::function<void(const QStringList &)> {} };
 }
 
 } // namespace
@@ -421,8 +422,8 @@ void QxBaseViewController::showAlertViewWithTitle(const QString &title, const QS
     ActionHandler cancelHandler, const QString &actionTitle, ActionHandler actionHandler)
 {
     showAlert({ title, message, QxAlert::Style::Alert,
-        { action(cancel, QxAlertAction::Style::Cancel, cancelHandler),
-            action(actionTitle, QxAlertAction::Style::Default, actionHandler) },
+        { action(cancel, QxAlertAction::Style::Cancel, std::move(cancelHandler)),
+            action(actionTitle, QxAlertAction::Style::Default, std::move(actionHandler)) },
         {} });
 }
 
@@ -431,9 +432,9 @@ void QxBaseViewController::showAlertViewWithTitle(const QString &title, const QS
     ActionHandler actionBHandler)
 {
     showAlert({ title, message, QxAlert::Style::Alert,
-        { action(cancel, QxAlertAction::Style::Cancel, cancelHandler),
-            action(actionA, QxAlertAction::Style::Default, actionAHandler),
-            action(actionB, QxAlertAction::Style::Default, actionBHandler) },
+        { action(cancel, QxAlertAction::Style::Cancel, std::move(cancelHandler)),
+            action(actionA, QxAlertAction::Style::Default, std::move(actionAHandler)),
+            action(actionB, QxAlertAction::Style::Default, std::move(actionBHandler)) },
         {} });
 }
 
@@ -443,7 +444,8 @@ void QxBaseViewController::showAlertViewWithTitle(const QString &title, const QS
 {
     QxAlertAction submit { actionTitle, QxAlertAction::Style::Destructive, {} };
     if (actionHandler)
-        submit.handler = [actionHandler](const QStringList &texts) { actionHandler(texts.value(0)); };
+        submit.handler
+            = [actionHandler = std::move(actionHandler)](const QStringList &texts) { actionHandler(texts.value(0)); };
     showAlert({ title, message, QxAlert::Style::Alert, { action(cancel, QxAlertAction::Style::Cancel, {}), submit },
         { { text, placeholder, keyboardType } } });
 }
@@ -454,7 +456,8 @@ void QxBaseViewController::showAlertViewWithTitle(const QString &title, const QS
 {
     QxAlertAction submit { actionTitle, QxAlertAction::Style::Destructive, {} };
     if (actionHandler)
-        submit.handler = [actionHandler](const QStringList &texts) { actionHandler(texts.value(0), texts.value(1)); };
+        submit.handler = [actionHandler = std::move(actionHandler)](
+                             const QStringList &texts) { actionHandler(texts.value(0), texts.value(1)); };
     showAlert({ title, message, QxAlert::Style::Alert, { action(cancel, QxAlertAction::Style::Cancel, {}), submit },
         { { textA, placeholderA, keyboardTypeA }, { textB, placeholderB, keyboardTypeB } } });
 }

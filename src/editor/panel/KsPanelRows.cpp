@@ -56,23 +56,24 @@ QColor buttonBackColor()
 
 std::shared_ptr<KsCellFunction> oneButtonRow(const QString &title, bool enabled, KsCellFunction::Block tap)
 {
-    return KsCellFunction::functionWith1ButtonCell(title, buttonTitleColor(), buttonBackColor(), enabled, tap);
+    return KsCellFunction::functionWith1ButtonCell(
+        title, buttonTitleColor(), buttonBackColor(), enabled, std::move(tap));
 }
 
 std::shared_ptr<KsCellFunction> twoButtonRow(const QString &title1, bool enabled1, KsCellFunction::Block tap1,
     const QString &title2, bool enabled2, KsCellFunction::Block tap2)
 {
-    return KsCellFunction::functionWith2ButtonCell(title1, buttonTitleColor(), buttonBackColor(), enabled1, tap1,
-        title2, buttonTitleColor(), buttonBackColor(), enabled2, tap2);
+    return KsCellFunction::functionWith2ButtonCell(title1, buttonTitleColor(), buttonBackColor(), enabled1,
+        std::move(tap1), title2, buttonTitleColor(), buttonBackColor(), enabled2, std::move(tap2));
 }
 
 std::shared_ptr<KsCellFunction> threeButtonRow(const QString &title1, bool enabled1, KsCellFunction::Block tap1,
     const QString &title2, bool enabled2, KsCellFunction::Block tap2, const QString &title3, bool enabled3,
     KsCellFunction::Block tap3)
 {
-    return KsCellFunction::functionWith3ButtonCell(title1, buttonTitleColor(), buttonBackColor(), enabled1, tap1,
-        title2, buttonTitleColor(), buttonBackColor(), enabled2, tap2, title3, buttonTitleColor(), buttonBackColor(),
-        enabled3, tap3);
+    return KsCellFunction::functionWith3ButtonCell(title1, buttonTitleColor(), buttonBackColor(), enabled1,
+        std::move(tap1), title2, buttonTitleColor(), buttonBackColor(), enabled2, std::move(tap2), title3,
+        buttonTitleColor(), buttonBackColor(), enabled3, std::move(tap3));
 }
 
 } // namespace KsPanelRows

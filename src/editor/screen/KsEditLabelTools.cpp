@@ -558,7 +558,7 @@ void KsEditLabelViewController::editLabelDataFile(std::function<void()> completi
         return;
     }
     QPointer<KsEditLabelViewController> self(this);
-    choose(this, m_editLabel->dataFile(), [self, completion](const QString &file) {
+    choose(this, m_editLabel->dataFile(), [self, completion = std::move(completion)](const QString &file) {
         if (self)
             self->bindDataFile(file, completion);
     });

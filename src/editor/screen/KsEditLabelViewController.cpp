@@ -801,7 +801,7 @@ void KsEditLabelViewController::renameLabel(const QString &typed)
     refreshTitle();
 }
 
-void KsEditLabelViewController::checkLabelNeedSave(std::function<void()> block)
+void KsEditLabelViewController::checkLabelNeedSave(const std::function<void()> &block)
 {
     if (!m_editLabel || !m_editLabel->needSave()) {
         if (block)
@@ -825,7 +825,7 @@ void KsEditLabelViewController::checkLabelNeedSave(std::function<void()> block)
 void KsEditLabelViewController::saveLabelSelf(std::function<void()> block)
 {
     QxProgress::showState(text(u"正在保存标签……"_s));
-    saveKSLB([block](bool saved) {
+    saveKSLB([block = std::move(block)](bool saved) {
         if (saved && block)
             block();
     });
@@ -848,7 +848,7 @@ void KsEditLabelViewController::saveKSLB(std::function<void(bool saved)> block)
     QPointer<KsEditLabelViewController> self(this);
     Qx::runInBackground(
         this, [info, path] { return Qx::writeToFilePath(info, path); },
-        [self, label, path, serial, block](bool saved) {
+        [self, label, path, serial, block = std::move(block)](bool saved) {
             if (!self)
                 return;
             if (!saved) {
@@ -960,7 +960,7 @@ void KsEditLabelViewController::copyFiles(const QString &oldFileDire, std::funct
                     return false;
             return true;
         },
-        [copies, block](bool copied) {
+        [copies, block = std::move(block)](bool copied) {
             if (copied)
                 for (const Copy &copy : copies)
                     if (copy.owner)
@@ -1034,7 +1034,7 @@ void KsEditLabelViewController::bindDataFile(const QString &file, std::function<
         return;
     QxProgress::showLoad(10);
     std::weak_ptr<KsLabel> weak = m_editLabel;
-    m_editLabel->bindDataFileByUndo(file, [weak, file, completion] {
+    m_editLabel->bindDataFileByUndo(file, [weak, file, completion = std::move(completion)] {
         const std::shared_ptr<KsLabel> bound = weak.lock();
         if (!bound)
             return;

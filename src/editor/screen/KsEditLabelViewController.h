@@ -63,7 +63,7 @@ public:
 
     // Asks whether a changed label is to be saved; the block runs when the user goes on (after a save that
     // worked, or without saving), never after "再想想" or a failed save.
-    void checkLabelNeedSave(std::function<void()> block);
+    void checkLabelNeedSave(const std::function<void()> &block);
     // Saves with the HUD; the block runs only when the file was written.
     void saveLabelSelf(std::function<void()> block);
     void saveKSLB(std::function<void(bool saved)> block);

@@ -88,7 +88,7 @@ void KsFontTableViewCell::setFont(const QString &fontName, const QString &fontVe
 QString KsFontTableViewCell::progressText(qint64 received, qint64 expected)
 {
     const double kb = double(received) / 1024.0;
-    const QString size = kb > 1024 ? QString::asprintf("%.2fMB", kb / 1024.0) : QString::asprintf("%.fKB", kb);
+    QString size = kb > 1024 ? QString::asprintf("%.2fMB", kb / 1024.0) : QString::asprintf("%.fKB", kb);
     if (expected <= 0)
         return size;
     return size + QString::asprintf("\n%.f", double(received) / double(expected) * 100.0) + u"％"_s;

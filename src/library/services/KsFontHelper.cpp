@@ -171,7 +171,7 @@ void KsFontHelper::createDefaultEnglishFonts()
 void KsFontHelper::loadFonts(std::function<void()> completion)
 {
     const QString path = u"font?"_s + KsWeb::query({ { u"loginID"_s, u"Label"_s } });
-    KsWeb().getAsync(path, [completion](int statusCode, const QVariant &result) {
+    KsWeb().getAsync(path, [completion = std::move(completion)](int statusCode, const QVariant &result) {
         const QVariant items = result.toMap().value(u"items"_s);
         const bool isReadable = statusCode == 0 && result.typeId() == QMetaType::QVariantMap
             && (!items.isValid() || items.typeId() == QMetaType::QVariantList);

@@ -387,7 +387,7 @@ void KsLabelHelper::reloadCloudLabelFiles()
     shared.isReloadingCloud = false;
 }
 
-void KsLabelHelper::selectLabel(const Label &label, bool needEdit, Completion completion)
+void KsLabelHelper::selectLabel(const Label &label, bool needEdit, const Completion &completion)
 {
     if (!label)
         return;
@@ -412,7 +412,7 @@ void KsLabelHelper::selectLabel(const Label &label, bool needEdit, Completion co
         copyAndOpen(label, needEdit, completion);
 }
 
-void KsLabelHelper::selectLabelWithFileName(const QString &fileName, bool needEdit, Completion completion)
+void KsLabelHelper::selectLabelWithFileName(const QString &fileName, bool needEdit, const Completion &completion)
 {
     const QList<Label> locals = state().localLabels ? *state().localLabels : localLabels();
     const auto found = std::find_if(
@@ -422,7 +422,7 @@ void KsLabelHelper::selectLabelWithFileName(const QString &fileName, bool needEd
             text(u"提示"_s), text(u"原文件不存在！\n可能已经被删除！"_s), text(u"知道了"_s));
         return;
     }
-    selectLabel(*found, needEdit, std::move(completion));
+    selectLabel(*found, needEdit, completion);
 }
 
 void KsLabelHelper::copyUsingFilesFromCloudToLocal(const KsLabel &label)
@@ -449,7 +449,7 @@ void KsLabelHelper::setNeedEditLabel(bool needEdit)
     state().needEdit = needEdit;
 }
 
-void KsLabelHelper::removeLabel(const Label &label, Completion completion)
+void KsLabelHelper::removeLabel(const Label &label, const Completion &completion)
 {
     if (label && label->fileDire() == KsBaseHelper::cloudLabelFolder()) {
         askToDeleteCloudLabel(label, completion);

@@ -35,9 +35,9 @@ public:
 
     // Opens a local label, or a cloud label of the current account through its local copy: the completion
     // runs, the need-edit flag takes needEdit and the label's path is announced. Nothing for another folder.
-    static void selectLabel(const Label &label, bool needEdit, Completion completion);
+    static void selectLabel(const Label &label, bool needEdit, const Completion &completion);
     // The local label with that file name; a note when there is none.
-    static void selectLabelWithFileName(const QString &fileName, bool needEdit, Completion completion);
+    static void selectLabelWithFileName(const QString &fileName, bool needEdit, const Completion &completion);
     // Copies the cloud label's own files, and its data file, into Local, replacing what is there.
     static void copyUsingFilesFromCloudToLocal(const KsLabel &label);
 
@@ -47,7 +47,7 @@ public:
 
     // Asks, then deletes a local label's own files and forgets it; a cloud label of the account goes on the
     // server first, and stays when the server refuses.
-    static void removeLabel(const Label &label, Completion completion = {});
+    static void removeLabel(const Label &label, const Completion &completion = {});
     // Deletes the label's template on the server; the completion runs only when it is gone there (or was
     // never listed).
     static void removeCloudLabel(const Label &label, Completion completion);

@@ -390,7 +390,8 @@ bool hasLabelEntry(const QStringList &names, const QString &id)
 }
 
 // Fetches the favourites of the chain's models one after the other, filling their nodes in the shared list.
-void loadModelChain(std::shared_ptr<QStringList> chain, QString folder, std::function<void()> completion)
+void loadModelChain(
+    const std::shared_ptr<QStringList> &chain, const QString &folder, const std::function<void()> &completion)
 {
     if (chain->isEmpty()) {
         KsNotificationHelper::sendRefreshPrinterModelNotification();
@@ -663,8 +664,8 @@ void KsLabelHelper::loadCloudLabels(Completion completion)
         return;
     }
     state().syncRunning = true;
-    KsWeb().getAsync(
-        withLoginId(u"version/template"_s), [folder = *folder, completion](int code, const QVariant &result) {
+    KsWeb().getAsync(withLoginId(u"version/template"_s),
+        [folder = *folder, completion = std::move(completion)](int code, const QVariant &result) {
             if (code != 0) {
                 toast(code == kCodeLoginExpired ? u"MyError20"_s : u"获取云目录版本失败！"_s);
                 endSync(completion);
@@ -695,7 +696,7 @@ void KsLabelHelper::downloadLabelWithTemplateId(
         return;
     }
     const QString path = withLoginId(u"template"_s, { { u"templateID"_s, templateId } });
-    KsWeb().getAsync(path, [templateId, dire, completion](int code, const QVariant &result) {
+    KsWeb().getAsync(path, [templateId, dire, completion = std::move(completion)](int code, const QVariant &result) {
         if (code == 0)
             receiveTemplate(templateId, dire, result, completion);
         else if (code == kCodeLoginExpired)
@@ -720,29 +721,30 @@ void KsLabelHelper::loadPrinterModels(std::function<void()> completion)
             completion();
         return;
     }
-    KsWeb().getAsync(withLoginId(u"factory/model"_s), [folder = *folder, completion](int code, const QVariant &result) {
-        if (code != 0) {
-            if (completion)
-                completion();
-            return;
-        }
-        state().printerModels.clear();
-        const QVariant items = result.toMap().value(u"items"_s);
-        auto chain = std::make_shared<QStringList>();
-        for (const QVariant &item : items.typeId() == QMetaType::QVariantList ? items.toList() : QVariantList()) {
-            const QString model = textValue(item.toMap(), u"modelName"_s);
-            if (model.isEmpty())
-                continue;
-            state().printerModels.append(PrinterModel::treeWithRoot(model, QString(), QStringList()));
-            chain->append(model);
-        }
-        if (chain->isEmpty()) {
-            if (completion)
-                completion();
-            return;
-        }
-        loadModelChain(chain, folder, completion);
-    });
+    KsWeb().getAsync(withLoginId(u"factory/model"_s),
+        [folder = *folder, completion = std::move(completion)](int code, const QVariant &result) {
+            if (code != 0) {
+                if (completion)
+                    completion();
+                return;
+            }
+            state().printerModels.clear();
+            const QVariant items = result.toMap().value(u"items"_s);
+            auto chain = std::make_shared<QStringList>();
+            for (const QVariant &item : items.typeId() == QMetaType::QVariantList ? items.toList() : QVariantList()) {
+                const QString model = textValue(item.toMap(), u"modelName"_s);
+                if (model.isEmpty())
+                    continue;
+                state().printerModels.append(PrinterModel::treeWithRoot(model, QString(), QStringList()));
+                chain->append(model);
+            }
+            if (chain->isEmpty()) {
+                if (completion)
+                    completion();
+                return;
+            }
+            loadModelChain(chain, folder, completion);
+        });
 }
 
 void KsLabelHelper::loadLabelsWithPrinterModel(const QString &model, FavoritesCompletion completion)
@@ -754,7 +756,7 @@ void KsLabelHelper::loadLabelsWithPrinterModel(
     const QString &model, const QString &dire, FavoritesCompletion completion)
 {
     const QString path = u"favortmpl?"_s + KsWeb::query({ { u"model"_s, model } });
-    KsWeb().getAsync(path, [model, dire, completion](int code, const QVariant &result) {
+    KsWeb().getAsync(path, [model, dire, completion = std::move(completion)](int code, const QVariant &result) {
         if (code != 0) {
             if (completion)
                 completion(QString(), QStringList());
@@ -793,11 +795,13 @@ void KsLabelHelper::modifyAddPrinterModelsDefaultTemplateId(
     const QStringList &addModels, const QStringList &delModels, const QString &defaultTemplateId, Completion completion)
 {
     if (!addModels.isEmpty()) {
-        modifyPrinterModelsDefaultTemplateId(addModels, defaultTemplateId,
-            [=] { modifyAddPrinterModelsDefaultTemplateId({}, delModels, defaultTemplateId, completion); });
+        modifyPrinterModelsDefaultTemplateId(addModels, defaultTemplateId, [=, completion = std::move(completion)] {
+            modifyAddPrinterModelsDefaultTemplateId({}, delModels, defaultTemplateId, completion);
+        });
     } else if (!delModels.isEmpty()) {
-        modifyPrinterModelsDefaultTemplateId(delModels, QString(),
-            [=] { modifyAddPrinterModelsDefaultTemplateId({}, {}, defaultTemplateId, completion); });
+        modifyPrinterModelsDefaultTemplateId(delModels, QString(), [=, completion = std::move(completion)] {
+            modifyAddPrinterModelsDefaultTemplateId({}, {}, defaultTemplateId, completion);
+        });
     } else if (completion) {
         completion();
     }
@@ -807,11 +811,13 @@ void KsLabelHelper::modifyAddPrinterModelsFavorTemplateIds(const QStringList &ad
     const QStringList &favorTemplateIds, Completion completion)
 {
     if (!addModels.isEmpty()) {
-        modifyPrinterModelsAddFavorLabelFileNames(addModels, favorTemplateIds,
-            [=] { modifyAddPrinterModelsFavorTemplateIds({}, delModels, favorTemplateIds, completion); });
+        modifyPrinterModelsAddFavorLabelFileNames(addModels, favorTemplateIds, [=, completion = std::move(completion)] {
+            modifyAddPrinterModelsFavorTemplateIds({}, delModels, favorTemplateIds, completion);
+        });
     } else if (!delModels.isEmpty()) {
-        modifyPrinterModelsDelFavorLabelFileNames(delModels, favorTemplateIds,
-            [=] { modifyAddPrinterModelsFavorTemplateIds({}, {}, favorTemplateIds, completion); });
+        modifyPrinterModelsDelFavorLabelFileNames(delModels, favorTemplateIds, [=, completion = std::move(completion)] {
+            modifyAddPrinterModelsFavorTemplateIds({}, {}, favorTemplateIds, completion);
+        });
     } else if (completion) {
         completion();
     }
@@ -866,11 +872,12 @@ void KsLabelHelper::uploadLabel(const Label &label, const QStringList &userIds, 
                                  Qx::pathAddExtension(label->labelName(), KsFileLabel::fileExtension) },
         { u"templateID"_s, label->fileName() }, { u"templateContent"_s, label->uploadInfo() },
         { u"userIDs"_s, joined(userIds) } };
-    KsWeb().postAsync(withLoginId(u"template"_s), body, [completion](int code, const QVariant &) {
-        showUploadReply(code);
-        if (completion)
-            completion();
-    });
+    KsWeb().postAsync(
+        withLoginId(u"template"_s), body, [completion = std::move(completion)](int code, const QVariant &) {
+            showUploadReply(code);
+            if (completion)
+                completion();
+        });
 }
 
 void KsLabelHelper::removeCloudLabel(const Label &label, Completion completion)
@@ -887,7 +894,7 @@ void KsLabelHelper::removeCloudLabel(const Label &label, Completion completion)
         return;
     }
     const QString path = withLoginId(u"template"_s, { { u"templateID"_s, templateId } });
-    KsWeb().deleteAsync(path, [templateId, completion](int code, const QVariant &) {
+    KsWeb().deleteAsync(path, [templateId, completion = std::move(completion)](int code, const QVariant &) {
         if (code != 0) {
             qCWarning(lcCloud) << "删除标签模板失败！" << code;
             toast(code == kCodeLoginExpired ? u"MyError20"_s

@@ -215,7 +215,7 @@ void KsLoginHelper::loginWithUsername(const QString &username, const QString &fa
         });
 }
 
-void KsLoginHelper::logout(Block completion)
+void KsLoginHelper::logout(const Block &completion)
 {
     clean();
     KsNotificationHelper::sendLogoutNotification();

@@ -28,7 +28,7 @@ public:
         Block needFactoryNameHandler, Block completion);
     // Closes the login (the keychain item and the login kind stay), posts kLogoutNotification, then runs
     // the block.
-    static void logout(Block completion = {});
+    static void logout(const Block &completion = {});
     // Closes the login without telling anyone.
     static void clean();
     // Sends the crash text once, without looking at the reply; an empty text sends nothing.

@@ -200,7 +200,7 @@ void finishRun(const DownloadRun &run)
     run.completion(run.failed);
 }
 
-void downloadNext(std::shared_ptr<DownloadRun> run)
+void downloadNext(const std::shared_ptr<DownloadRun> &run)
 {
     if (run->remaining.isEmpty()) {
         finishRun(*run);
@@ -275,7 +275,7 @@ bool unpackDefaultPictures(const QString &archiveResource)
 
 void KsLogoHelper::loadLogos(Completion completion)
 {
-    KsWeb().getAsync(catalogueRequest(), [completion](int statusCode, const QVariant &result) {
+    KsWeb().getAsync(catalogueRequest(), [completion = std::move(completion)](int statusCode, const QVariant &result) {
         const std::optional<Catalogue> catalogue = statusCode == 0 ? readCatalogue(result) : std::optional<Catalogue>();
         if (!catalogue) {
             qCWarning(lcLogos).noquote() << u"获取Logo列表失败！" << statusCode;
@@ -318,7 +318,8 @@ void KsLogoHelper::downloadLogoWithLogoURL(
     (void)Qx::removeFile(fetched);
     const auto progress = [](qint64, qint64, const QString &) {};
     KsWeb().downloadAsync(logoURL, fetched, {}, progress,
-        [fetched, target = Qx::pathAddComponent(toDire, fileName), completion](const QString &, const QVariant &) {
+        [fetched, target = Qx::pathAddComponent(toDire, fileName), completion = std::move(completion)](
+            const QString &, const QVariant &) {
             const bool isPicture = QImageReader(fetched).canRead();
             const bool written = isPicture && Qx::moveFileToPath(fetched, target);
             if (!written) {

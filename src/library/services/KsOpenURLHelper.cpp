@@ -326,7 +326,7 @@ void KsOpenURLHelper::showReviceDataFileInViewController(
     alert.actions.append({ .title = text(u"以后再说"_s), .style = QxAlertAction::Style::Cancel, .handler = {} });
     alert.actions.append({ .title = text(u"绑定"_s),
         .style = QxAlertAction::Style::Default,
-        .handler = [didBindHandler](const QStringList &) {
+        .handler = [didBindHandler = std::move(didBindHandler)](const QStringList &) {
             if (didBindHandler)
                 didBindHandler();
         } });
@@ -338,8 +338,8 @@ void KsOpenURLHelper::showReviceImageInViewController(QxBaseViewController *scre
 {
     if (!hasLabel)
         return;
-    const auto run = [](const std::function<void()> &handler) {
-        return [handler](const QStringList &) {
+    const auto run = [](std::function<void()> handler) {
+        return [handler = std::move(handler)](const QStringList &) {
             if (handler)
                 handler();
         };
@@ -349,9 +349,9 @@ void KsOpenURLHelper::showReviceImageInViewController(QxBaseViewController *scre
     alert.actions.append({ .title = text(u"以后再说"_s), .style = QxAlertAction::Style::Cancel, .handler = {} });
     alert.actions.append({ .title = text(u"作为背景图片"_s),
         .style = QxAlertAction::Style::Default,
-        .handler = run(didBindBackgroundHandler) });
+        .handler = run(std::move(didBindBackgroundHandler)) });
     alert.actions.append({ .title = text(u"作为图片对象插入标签"_s),
         .style = QxAlertAction::Style::Default,
-        .handler = run(didInsertImageHandler) });
+        .handler = run(std::move(didInsertImageHandler)) });
     KsAlertHelper::showAlert(alert, screen);
 }

@@ -30,8 +30,9 @@ int QxOneDimensionalCodeWriter::appendPattern(
     bool color = startColor;
     int written = 0;
     for (const int width : pattern) {
-        if (row.size() < size_t(pos + written + width))
-            row.resize(pos + written + width);
+        const auto end = size_t(pos) + size_t(written) + size_t(width);
+        if (row.size() < end)
+            row.resize(end);
         std::fill_n(row.begin() + pos + written, width, color);
         written += width;
         color = !color;

@@ -365,6 +365,7 @@ void QxBasePrinterHelper::disconnectPrinter()
 void QxBasePrinterHelper::sendData(const QByteArray &)
 { }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the completion
 void QxBasePrinterHelper::sendData(const QByteArray &, std::function<void(const QByteArray &)>)
 { }
 

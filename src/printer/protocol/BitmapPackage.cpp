@@ -230,9 +230,9 @@ void BitmapPackage::parseImage(const QImage &image, int width, int height, int t
         line.fill('\0');
         char *dots = line.data();
         for (int x = 0; x < width;) {
-            const QRgb pixel = row[x * times];
+            const QRgb pixel = row[qsizetype(x) * times];
             int end = x + 1;
-            while (end < width && row[end * times] == pixel)
+            while (end < width && row[qsizetype(end) * times] == pixel)
                 ++end;
             if (isPrintedDot(pixel))
                 setDots(dots, x, end);

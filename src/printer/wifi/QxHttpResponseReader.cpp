@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr qsizetype maxHeadBytes = 16 * 1024;
-constexpr qsizetype maxBodyBytes = 1024 * 1024;
+constexpr qsizetype maxHeadBytes = qsizetype(16) * 1024;
+constexpr qsizetype maxBodyBytes = qsizetype(1024) * 1024;
 const QByteArray headEnd = QByteArrayLiteral("\r\n\r\n");
 
 // The status code of "HTTP/1.x NNN reason", or 0 when the line is none.

@@ -182,7 +182,7 @@ QString QxNetworkFacts::hotIP()
     for (const QNetworkInterface &interface : interfaces) {
         if (interface.name() != hotspotBridge && (wifi.isEmpty() || interface.name() != wifi))
             continue;
-        if (const QString address = firstIPv4(interface); !address.isEmpty())
+        if (QString address = firstIPv4(interface); !address.isEmpty())
             return address;
     }
     return u"error"_s;

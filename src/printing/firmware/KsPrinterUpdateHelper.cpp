@@ -138,7 +138,7 @@ void KsPrinterUpdateHelper::loadVopas(VopasCompletion completion)
     }
     const QString query = KsWeb::query({ { u"loginID"_s, KsConfigHelper::loginId() },
         { u"hardwareFlags"_s, printer->hardwareFlags() }, { u"softwareVersion"_s, printer->softVersion() } });
-    KsWeb().getAsync(u"vopa?"_s + query, [completion](int statusCode, const QVariant &result) {
+    KsWeb().getAsync(u"vopa?"_s + query, [completion = std::move(completion)](int statusCode, const QVariant &result) {
         const std::optional<QList<KsVopa>> vopas = statusCode == 0 ? vopasOf(result) : std::nullopt;
         if (!vopas) {
             qCWarning(lcFirmware).noquote() << u"获取固件升级文件列表失败，代码：%1"_s.arg(statusCode);
