@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The search is made after the list it searches, and a pushed screen's chain is laid again when it is shown,
-// so Tab would leave the field for whatever came after it (the bar's Back). Each time the search shows, Tab
-// from its field and Cancel is set to go on to the list.
+// The search is made after the list it searches, so Tab would leave the field for whatever came after it (the
+// bar's Back); an order set at once does not outlive pushing the screen. Each time the search shows, Tab from
+// its field and Cancel is set to go on to the list.
 class TabOnToList : public QObject
 {
 public:

@@ -274,8 +274,8 @@ void KsLabelEditor::placeViews()
 }
 
 // An arrow that can move is drawn in the palette's text colour, one that cannot in its disabled text colour,
-// so that the pair reads the same way round in a light and a dark theme. The buttons stay enabled so that
-// keyboard focus never drops off an arrow on the first or the last page.
+// so that the pair reads the same way round in a light and a dark theme. The buttons stay enabled; canMove
+// says whether they move.
 void KsLabelEditor::tintArrows()
 {
     const bool canPrev = m_label && m_label->canPrevPage();
