@@ -5,12 +5,45 @@
 #include "base/ui/QxSearchHeader.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The search is made after the list it searches, so Tab would leave the field for whatever came after it (the
+// bar's Back); an order set at once does not outlive pushing the screen. Each time the search shows, Tab from
+// its field and Cancel is set to go on to the list.
+class TabOnToList : public QObject
+{
+public:
+    TabOnToList(QxSearchHeader *header, QWidget *list)
+        : QObject(header)
+        , header(header)
+        , list(list)
+    {
+        setObjectName(u"searchTabOrder"_s);
+        header->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == header && event->type() == QEvent::Show && list)
+            QWidget::setTabOrder(header->cancelButton(), list);
+        return false;
+    }
+
+private:
+    QxSearchHeader *header;
+    QPointer<QWidget> list;
+};
+
+} // namespace
 
 QxBaseTableViewController::QxBaseTableViewController(QWidget *parent)
     : QxBaseViewController(parent)
@@ -110,6 +143,9 @@ void QxBaseTableViewController::enableSearchViewController(QWidget *view, const 
         box->insertWidget(at, search);
     else
         content->insertWidget(0, search);
+    delete search->findChild<QObject *>(u"searchTabOrder"_s, Qt::FindDirectChildrenOnly);
+    if (below)
+        new TabOnToList(search, below);
 }
 
 QxSearchHeader *QxBaseTableViewController::searchController() const

@@ -1,6 +1,5 @@
 #include "document/view/KsLabelEditor.h"
 
-#include "base/foundation/ColorFormat.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxProgress.h"
 #include "base/ui/QxBaseViewController.h"
@@ -274,14 +273,16 @@ void KsLabelEditor::placeViews()
         m_labelInfo->setGeometry(m, 4, W - 2 * m, infoLineHeight);
 }
 
+// An arrow that can move is drawn in the palette's text colour, one that cannot in its disabled text colour,
+// so that the pair reads the same way round in a light and a dark theme. The buttons stay enabled; canMove
+// says whether they move.
 void KsLabelEditor::tintArrows()
 {
-    const QColor enabled = Qx::colorWithHex(u"707070"_s);
-    const QColor disabled = QColor(Qt::lightGray);
     const bool canPrev = m_label && m_label->canPrevPage();
     const bool canNext = m_label && m_label->canNextPage();
-    m_buttonPrev->setIcon(QxIcon::icon(u"labelEditor_Left"_s, canPrev ? enabled : disabled));
-    m_buttonNext->setIcon(QxIcon::icon(u"labelEditor_Right"_s, canNext ? enabled : disabled));
+    const QColor cannot = palette().color(QPalette::Disabled, QPalette::WindowText);
+    m_buttonPrev->setIcon(QxIcon::icon(u"labelEditor_Left"_s, canPrev ? QColor() : cannot));
+    m_buttonNext->setIcon(QxIcon::icon(u"labelEditor_Right"_s, canNext ? QColor() : cannot));
     m_buttonPrev->setProperty("canMove", canPrev);
     m_buttonNext->setProperty("canMove", canNext);
 }
@@ -387,6 +388,13 @@ void KsLabelEditor::handleTapSelfGesture()
         m_label->deselectAllChildrenAndRedraw();
     else if (m_didEditedNoneBlock)
         m_didEditedNoneBlock();
+}
+
+void KsLabelEditor::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        tintArrows();
 }
 
 void KsLabelEditor::resizeEvent(QResizeEvent *event)

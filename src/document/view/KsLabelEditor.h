@@ -67,6 +67,7 @@ public:
     static QString paperInfo(const KsLabel &label);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Enter or Space is a click on the container; Page Up and Page Down turn the pages.
     void keyPressEvent(QKeyEvent *event) override;

@@ -5,6 +5,7 @@
 #include "base/ui/QxSearchHeader.h"
 #include "support/ui/KsDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -98,6 +99,29 @@ TEST_F(ListScreens, EscInTheSearchFieldEndsTheSearchNotTheScreen)
     driver.settle();
     EXPECT_EQ(driver.screen(), deeper);
     EXPECT_EQ(deeper->cancelled, 1);
+}
+
+// On a pushed screen the bar has a Back button, made before the search; Tab still leaves the search for the
+// list it searches, before and during a search.
+TEST_F(ListScreens, TabFromTheSearchGoesOnToTheList)
+{
+    auto *deeper = new DeeperList;
+    deeper->enableSearchViewController(deeper->tableView(), u"搜索"_s, u"取消"_s, {}, QColor(), QColor(), 0, false);
+    list->pushViewController(deeper);
+    driver.settle();
+    const auto tabOutOfTheSearch = [&] {
+        for (int step = 0; step < 5 && deeper->searchController()->isAncestorOf(QApplication::focusWidget()); ++step)
+            driver.press(Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    for (const QString &typed : { QString(), u"a"_s }) {
+        driver.find<QLineEdit>(u"searchField"_s)->setFocus();
+        if (!typed.isEmpty())
+            driver.type(u"searchField"_s, typed);
+        driver.settle();
+        ASSERT_EQ(QApplication::focusWidget(), driver.find(u"searchField"_s));
+        EXPECT_EQ(tabOutOfTheSearch(), deeper->tableView()) << "searching for \"" << typed.toStdString() << '"';
+    }
 }
 
 TEST_F(ListScreens, ViewsBelowTheSearchBarAreInsetAndAddToTheHeadersHeight)

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,19 @@ void mouse(QWidget *widget, QEvent::Type type, QPoint at)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// The colour an icon is drawn in: that of its fully covered pixels.
+QColor inkOf(const QIcon &icon)
+{
+    const QImage drawn = icon.pixmap(QSize(96, 96)).toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) == 255)
+                return drawn.pixelColor(x, y);
+        }
+    }
+    return {};
 }
 
 TEST(LabelCanvasFit, FillsTheWidthOrTheHeightAndKeepsHandlesAtThirtyTwoPoints)
@@ -210,6 +224,13 @@ TEST_F(Preview, ABoundLabelPagesThroughItsRowsOnThePageBar)
     ASSERT_NE(prev, nullptr) << "a bound label has a page bar";
     EXPECT_EQ(driver.find<QPushButton>(u"buttonCurr"_s)->text(), u"1 / 25"_s);
     EXPECT_FALSE(prev->property("canMove").toBool()) << "the first page has no previous page";
+    // Switched to a dark theme while shown: the arrow that can move is the bright one.
+    QxTheme::applyPalette(*qApp, QxTheme::darkPalette());
+    driver.settle();
+    const QPalette dark = QxTheme::darkPalette();
+    EXPECT_EQ(
+        inkOf(driver.find<QToolButton>(u"buttonPrev"_s)->icon()), dark.color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_EQ(inkOf(driver.find<QToolButton>(u"buttonNext"_s)->icon()), dark.color(QPalette::WindowText));
     driver.click(u"buttonPrev"_s);
     driver.advance(1000);
     EXPECT_EQ(label->currentPageNumber(), 1);
