@@ -1,6 +1,7 @@
 #include "ChurnCommand.h"
 
 #include "BenchCommand.h"
+#include "BenchPrinting.h"
 #include "KsCloudSim.h"
 #include "KsCloudSimAccounts.h"
 #include "KsCloudSimTemplates.h"
@@ -44,13 +45,6 @@ constexpr int elementsPerLabel = 400;
 constexpr int jobRows = 100000;
 constexpr int pagesPerJob = 3;
 
-class ChurnPrinter : public KsLabelEnvironment
-{
-public:
-    std::optional<int> printerDPI() const override { return 203; }
-    QColor tint() const override { return Qt::black; }
-};
-
 void journal(const char *what, const QString &subject, qlonglong generation)
 {
     std::printf("%s %s %lld\n", what, qPrintable(subject), generation);
@@ -90,9 +84,7 @@ QString localLabel(int n)
 {
     if (Qx::isExistFile(u"Local/Job.kslb"_s))
         return true;
-    QString csv = u"code,name\r\n"_s;
-    for (int row = 1; row <= jobRows; ++row)
-        csv += u"SKU-%1,Item number %1\r\n"_s.arg(row);
+    const QString csv = numberedRows(jobRows);
     const QString label = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><labelName>Job</labelName>"
                           "<labelWidth>50.000</labelWidth><labelHeight>30.000</labelHeight>"
                           "<dataFile>job.csv</dataFile><dataSheet>1</dataSheet><Page><Text><x>2</x><y>2</y>"
@@ -225,7 +217,7 @@ int churnCommand(const QStringList &arguments)
     auto churn = std::make_unique<Churn>();
     if (!pointAtCloud(*churn))
         return refuse(u"churn: no simulated cloud"_s);
-    KsLabelEnvironment::install(std::make_unique<ChurnPrinter>());
+    KsLabelEnvironment::install(std::make_unique<BenchPrinter>());
     if (!writeJobLabel())
         return refuse(u"churn: the job's label could not be written"_s);
     const qlonglong stored = std::max<qlonglong>(storedGenerations(), 0);

@@ -1,6 +1,7 @@
 #include "FaultJobCommand.h"
 
 #include "BenchCommand.h"
+#include "BenchPrinting.h"
 #include "KsPrinterSimulator.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/QxAppHome.h"
@@ -32,39 +33,16 @@ namespace {
 
 const QString labelPath = u"Local/Faults.kslb"_s;
 
-class FaultPrinter : public KsLabelEnvironment
-{
-public:
-    std::optional<int> printerDPI() const override { return 203; }
-    QColor tint() const override { return Qt::black; }
-};
-
 // A 50 x 30 mm label whose QR code carries its row's code, over a sheet of `rows` rows.
 [[nodiscard]] bool writeLabel(int rows)
 {
-    QString csv = u"code,name\r\n"_s;
-    for (int row = 1; row <= rows; ++row)
-        csv += u"SKU-%1,Item number %1\r\n"_s.arg(row);
+    const QString csv = numberedRows(rows);
     const QString label = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><labelName>Faults</labelName>"
                           "<labelWidth>50.000</labelWidth><labelHeight>30.000</labelHeight>"
                           "<dataFile>faults.csv</dataFile><dataSheet>1</dataSheet><Page>"
                           "<Qrcode><x>12</x><y>3</y><width>24</width><height>24</height><content>x</content>"
                           "<contentType>2</contentType><dataColumn>1</dataColumn></Qrcode></Page></Ovrin>"_s;
     return Qx::writeToFilePath(csv, u"Data/faults.csv"_s) && Qx::writeToFilePath(label, labelPath);
-}
-
-bool runUntil(const std::function<bool()> &condition, int msecs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(10);
-    while (!condition()) {
-        if (clock.elapsed() > msecs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 qint64 residentKiB()
@@ -246,7 +224,7 @@ int faultJobCommand(const QStringList &arguments)
         return refuse(u"faultjob: no settings"_s);
     settings.close();
     QxSettings::reload();
-    KsLabelEnvironment::install(std::make_unique<FaultPrinter>());
+    KsLabelEnvironment::install(std::make_unique<BenchPrinter>());
     if (!writeLabel(count))
         return refuse(u"faultjob: the label could not be written"_s);
 

@@ -1,6 +1,7 @@
 #include "JobCommand.h"
 
 #include "BenchCommand.h"
+#include "BenchPrinting.h"
 #include "KsPrinterSimulator.h"
 #include "KsSimPrivateBus.h"
 #include "KsSimThread.h"
@@ -30,19 +31,10 @@ namespace Bench {
 
 namespace {
 
-class JobPrinter : public KsLabelEnvironment
-{
-public:
-    std::optional<int> printerDPI() const override { return 203; }
-    QColor tint() const override { return Qt::black; }
-};
-
 // A 50 x 30 mm label with two bound texts and a QR code over a sheet of `rows` rows.
 [[nodiscard]] bool writeJobLabel(int rows)
 {
-    QString csv = u"code,name\r\n"_s;
-    for (int row = 1; row <= rows; ++row)
-        csv += u"SKU-%1,Item number %1\r\n"_s.arg(row);
+    const QString csv = numberedRows(rows);
     const QString element = u"<%1><x>%2</x><y>%3</y><width>%4</width><height>%5</height><content>x</content>"
                             "<contentType>2</contentType><dataColumn>%6</dataColumn></%1>"_s;
     const QString label = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><labelName>Job</labelName>"
@@ -52,22 +44,6 @@ public:
         + element.arg(u"Text"_s).arg(2).arg(9).arg(26).arg(5).arg(2)
         + element.arg(u"Qrcode"_s).arg(30).arg(4).arg(18).arg(18).arg(1) + u"</Page></Ovrin>"_s;
     return Qx::writeToFilePath(csv, u"Data/job.csv"_s) && Qx::writeToFilePath(label, u"Local/Job.kslb"_s);
-}
-
-// Runs the event loop until the condition holds or the time is over.
-bool runUntil(const std::function<bool()> &condition, int msecs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    // A tick, so that waiting for events never outlasts the time; no busy loop that would take a core.
-    QTimer tick;
-    tick.start(10);
-    while (!condition()) {
-        if (clock.elapsed() > msecs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 double median(std::vector<qint64> values)
@@ -135,7 +111,7 @@ int jobCommand(const QStringList &arguments)
     KsSimPrivateBus bus;
     if (bus.start())
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
-    KsLabelEnvironment::install(std::make_unique<JobPrinter>());
+    KsLabelEnvironment::install(std::make_unique<BenchPrinter>());
     if (!writeJobLabel(count))
         return refuse(u"job: the label could not be written"_s);
 

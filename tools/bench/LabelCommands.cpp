@@ -1,6 +1,7 @@
 #include "LabelCommands.h"
 
 #include "BenchCommand.h"
+#include "BenchPrinting.h"
 #include "base/foundation/FilePath.h"
 #include "document/label/KsLabel.h"
 #include "document/label/KsLabelEnvironment.h"
@@ -26,20 +27,6 @@ struct PagesOptions
     int dpi = 203;
     int head = 384;
     int flags = 0x50;
-};
-
-// The printer that the pages are drawn for.
-class BenchPrinter : public KsLabelEnvironment
-{
-public:
-    explicit BenchPrinter(int dpi)
-        : dpi(dpi)
-    { }
-    std::optional<int> printerDPI() const override { return dpi; }
-    QColor tint() const override { return Qt::black; }
-
-private:
-    int dpi;
 };
 
 // Whole numbers in decimal or, with 0x, hexadecimal; nothing for anything else or a value out of range.
