@@ -1,6 +1,7 @@
 #include "FullDiskCommand.h"
 
 #include "BenchCommand.h"
+#include "BenchPrinting.h"
 #include "KsPrinterSimulator.h"
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
@@ -39,13 +40,6 @@ namespace {
 const QString jobPath = u"Local/Full.kslb"_s;
 const QString editPath = u"Local/Edit.kslb"_s;
 
-class FullDiskPrinter : public KsLabelEnvironment
-{
-public:
-    std::optional<int> printerDPI() const override { return 203; }
-    QColor tint() const override { return Qt::black; }
-};
-
 void say(const char *what, const QString &line)
 {
     std::printf("%s %s\n", what, qPrintable(line));
@@ -72,20 +66,6 @@ public:
     }
     QStringList lines;
 };
-
-bool runUntil(const std::function<bool()> &condition, int msecs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(10);
-    while (!condition()) {
-        if (clock.elapsed() > msecs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 QString label(const QString &name, const QString &binding)
 {
@@ -208,7 +188,8 @@ bool saveInEditor(FullDisk &disk, const QString &name)
     std::optional<bool> saved;
     editor->saveKSLB([&saved](bool written) { saved = written; });
     runUntil([&saved] { return saved.has_value(); });
-    editor->pop();
+    // Closed as it stands: after a failed save the editor's own Back would ask about the edits first.
+    editor->QxBaseViewController::pop();
     runUntil([] { return false; }, 300);
     return saved.value_or(false);
 }
@@ -248,7 +229,7 @@ int fullDiskCommand(const QStringList &arguments)
     settings.close();
     QxSettings::reload();
     QxLanguage::setPreferredLanguages({ u"en-GB"_s });
-    KsLabelEnvironment::install(std::make_unique<FullDiskPrinter>());
+    KsLabelEnvironment::install(std::make_unique<BenchPrinter>());
     if (!writeLabels())
         return refuse(u"fulldisk: the labels could not be written"_s);
     auto disk = std::make_unique<FullDisk>();
