@@ -52,15 +52,11 @@ bool QxOverlay::eventFilter(QObject *watched, QEvent *event)
 
 bool QxOverlay::cycleFocusWithin(bool next)
 {
-    QList<QWidget *> controls;
-    for (QWidget *candidate = nextInFocusChain(); candidate && candidate != this;
-         candidate = candidate->nextInFocusChain()) {
-        if (isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(this)
-            && candidate->isEnabled() && !controls.contains(candidate))
-            controls.append(candidate);
-        if (candidate == window())
-            break;
-    }
+    return cycleFocus(tabStopsWithin(this), next);
+}
+
+bool QxOverlay::cycleFocus(const QList<QWidget *> &controls, bool next)
+{
     if (controls.isEmpty())
         return true;
     const qsizetype at = controls.indexOf(QApplication::focusWidget());
@@ -68,4 +64,18 @@ bool QxOverlay::cycleFocusWithin(bool next)
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
     controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+QList<QWidget *> QxOverlay::tabStopsWithin(const QWidget *root)
+{
+    QList<QWidget *> controls;
+    for (QWidget *candidate = root->nextInFocusChain(); candidate && candidate != root;
+         candidate = candidate->nextInFocusChain()) {
+        if (root->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(root)
+            && candidate->isEnabled() && !controls.contains(candidate))
+            controls.append(candidate);
+        if (candidate == root->window())
+            break;
+    }
+    return controls;
 }

@@ -23,6 +23,10 @@ protected:
     // Moves the focus to the next (or previous) control of this layer, round and round, never to the screen
     // beneath; for a layer's focusNextPrevChild().
     bool cycleFocusWithin(bool next);
+    // The same over the given controls, in their order; the focus stays where it is when there are none.
+    static bool cycleFocus(const QList<QWidget *> &controls, bool next);
+    // The enabled controls inside the widget that Tab reaches, in its focus chain's order.
+    static QList<QWidget *> tabStopsWithin(const QWidget *root);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

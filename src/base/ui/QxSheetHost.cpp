@@ -111,32 +111,15 @@ void QxSheetHost::keyPressEvent(QKeyEvent *event)
 bool QxSheetHost::focusNextPrevChild(bool next)
 {
     // Tab goes round the sheet's controls and never leaves it for the screen beneath.
-    const QList<QWidget *> controls = focusables();
-    if (controls.isEmpty())
-        return true;
-    const qsizetype at = controls.indexOf(QApplication::focusWidget());
-    const qsizetype count = controls.size();
-    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return cycleFocus(focusables(), next);
 }
 
 QList<QWidget *> QxSheetHost::focusables() const
 {
     if (!sheet)
         return {};
-    QList<QWidget *> controls = sheet->focusOrder();
-    if (!controls.isEmpty())
-        return controls;
-    for (QWidget *candidate = sheet->nextInFocusChain(); candidate && candidate != sheet;
-         candidate = candidate->nextInFocusChain()) {
-        if (sheet->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(sheet)
-            && candidate->isEnabled() && !controls.contains(candidate))
-            controls.append(candidate);
-        if (candidate == sheet->window())
-            break;
-    }
-    return controls;
+    const QList<QWidget *> controls = sheet->focusOrder();
+    return controls.isEmpty() ? tabStopsWithin(sheet) : controls;
 }
 
 void QxSheetHost::place()
