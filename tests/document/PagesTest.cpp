@@ -170,6 +170,33 @@ TEST_F(Pages, SerialPagesStepEverySerialByWholeStepsOfThePagingOne)
     }
 }
 
+TEST_F(Pages, AnOpenedLabelWithOneSerialPagesByIt)
+{
+    // Opened as the main screen does, without a recount of its own: reading counts the pages.
+    const QString file = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><currPageNo>7</currPageNo><Page>"_s
+        + text(u"No.007"_s, 1, 1, 3) + u"</Page></Ovrin>"_s;
+    ASSERT_TRUE(Qx::writeToFilePath(file, labelPath));
+    std::unique_ptr<KsLabel> label = KsLabel::initWithPath(labelPath);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->maxPageNumber(), KsDatabaseLabel::maxSerialPage);
+    EXPECT_EQ(label->pageObject(), label->contentChildren().value(0));
+    EXPECT_TRUE(label->canNextPage());
+    label->nextPage();
+    EXPECT_EQ(contentAt(*label, 0), u"No.008"_s);
+
+    // With a binding, the opener's load counts the rows instead; a name it cannot read gives one page.
+    const QString bound = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><dataFile>../x.csv</dataFile><Page>"_s
+        + text(u"No.007"_s, 1, 1, 3) + u"</Page></Ovrin>"_s;
+    ASSERT_TRUE(Qx::writeToFilePath(bound, labelPath));
+    label = KsLabel::initWithPath(labelPath);
+    ASSERT_TRUE(label);
+    bool loaded = false;
+    label->loadExcel([&loaded] { loaded = true; });
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(label->maxPageNumber(), 1);
+    EXPECT_FALSE(label->canNextPage());
+}
+
 TEST_F(Pages, ASerialFromZeroPrintsZeroFirst)
 {
     auto label = openLabel({}, text(u"000"_s, 1, 1, 3));

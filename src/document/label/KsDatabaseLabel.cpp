@@ -393,6 +393,9 @@ void KsDatabaseLabel::loadExcel(Completion completion)
 {
     const std::optional<QString> path = boundFilePath();
     if (!path) {
+        // A binding whose name cannot be read is one page, whatever a serial element counted while reading.
+        if (!m_dataFile.isEmpty())
+            checkMaxPage();
         if (completion)
             completion();
         return;

@@ -82,15 +82,15 @@ KsPrintedObject *KsHandleChildLabel::addChild(std::unique_ptr<KsPrintedObject> e
     auto *placed = qobject_cast<KsRectObject *>(element.get());
     if (placed && !placed->hasRect())
         placed->resetRect();
-    if (element->isCreated() && isPaged(*element))
+    // In the list first, so that the page count sees the element and the cells of a table.
+    KsPrintedObject *added = appendElement(std::move(element), isFirstChild);
+    if (added->isCreated() && isPaged(*added))
         checkMaxPage();
-    if (auto *table = qobject_cast<KsTable *>(element.get())) {
+    if (auto *table = qobject_cast<KsTable *>(added)) {
         for (KsPrintedObject *cell : table->cellList())
             addCellChild(*cell);
     }
-    const bool isTime = qobject_cast<KsTime *>(element.get());
-    KsPrintedObject *added = appendElement(std::move(element), isFirstChild);
-    if (isTime)
+    if (qobject_cast<KsTime *>(added))
         startRefreshTime();
     return added;
 }
