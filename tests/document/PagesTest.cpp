@@ -184,6 +184,16 @@ TEST_F(Pages, AnOpenedLabelWithOneSerialPagesByIt)
     label->nextPage();
     EXPECT_EQ(contentAt(*label, 0), u"No.008"_s);
 
+    // A serial cell of a table pages the same way.
+    const QString table = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><Page><Table><rows>1</rows><cols>1</cols>"
+                          "<rowHeight>5.000</rowHeight><colWidth>8.000</colWidth><Cells>"_s
+        + text(u"No.007"_s, 1, 1, 3) + u"</Cells></Table></Page></Ovrin>"_s;
+    ASSERT_TRUE(Qx::writeToFilePath(table, labelPath));
+    label = KsLabel::initWithPath(labelPath);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->maxPageNumber(), KsDatabaseLabel::maxSerialPage);
+    EXPECT_TRUE(label->pageObject());
+
     // With a binding, the opener's load counts the rows instead; a name it cannot read gives one page.
     const QString bound = u"<?xml version=\"1.0\"?>\n<Ovrin version=\"1.2\"><dataFile>../x.csv</dataFile><Page>"_s
         + text(u"No.007"_s, 1, 1, 3) + u"</Page></Ovrin>"_s;
