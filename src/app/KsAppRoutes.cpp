@@ -110,10 +110,8 @@ void KsAppRoutes::installBuiltWays()
     KsBaseHelper::setCheckLoginHandler([] { KsLoginHelper::checkLoginId(); });
     routes.loadLabelsWithPrinterModel
         = [](const QString &model) { KsLabelHelper::loadLabelsWithPrinterModel(model, {}); };
-    KsPrintLabelHelper::setMarkPrintLabelHandler([](KsLabel *label, int pages) {
-        if (label)
-            KsLabelHelper::markPrintedPages(*label, pages);
-    });
+    KsPrintLabelHelper::setMarkPrintLabelHandler(
+        [](KsLabel *label, int pages) { KsLabelHelper::markPrintedPages(label, pages); });
     routes.beginHandleRecivedURL = [] { KsOpenURLHelper::beginHandleRecivedURL(); };
     routes.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {
         KsOpenURLHelper::showReviceDataFileInViewController(screen, hasLabel, std::move(didBind));

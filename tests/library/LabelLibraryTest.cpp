@@ -223,6 +223,22 @@ TEST(LabelImport, TakesBackTheUploadFormThatALabelWrites)
     EXPECT_TRUE(imported.contains(u"<content>Copy.1.png</content>"_s));
 }
 
+// A label bound to an empty data file travels with it, and comes back bound to an empty file of its own.
+TEST(LabelImport, AnEmptyDataFileArrivesAsAnEmptyFile)
+{
+    write(u"Local/Src.kslb"_s, label(u"Src"_s, {}, {}, u"empty.csv"_s));
+    write(u"Data/empty.csv"_s, QByteArray());
+    const std::unique_ptr<KsLabel> source = KsLabel::initWithPath(u"Local/Src.kslb"_s);
+    ASSERT_TRUE(source);
+
+    const QString imported = KsLabelHelper::contentFromCloudContent(
+        source->uploadInfo(), u"Copy"_s, Qx::fullDocumentDirePath(u"Cloud/u2"_s));
+
+    EXPECT_TRUE(QFileInfo(Qx::fullDocumentPath(u"Data/Copy*****empty.csv"_s)).isFile());
+    EXPECT_EQ(read(u"Data/Copy*****empty.csv"_s), QByteArray());
+    EXPECT_TRUE(imported.contains(u"<dataFile>Copy*****empty.csv</dataFile>"_s));
+}
+
 TEST(LabelImport, LeavesTextsWithoutUsablePartsAsTheyAre)
 {
     const QString plain = label(u"Plain"_s, {}, {});

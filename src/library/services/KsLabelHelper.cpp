@@ -243,6 +243,7 @@ void share(const QString &sendPath, const QByteArray &bytes)
 
 // An embedded file: "<extension or name>*****<Base64>", line breaks anywhere. Nothing when the Base64
 // does not decode, or when there is none: a data file named by a label that embeds nothing is no empty file.
+// A data file embedded as empty (its name and the separator) is an empty file, which it was when it left.
 struct EmbeddedPart
 {
     QString head;
@@ -261,7 +262,8 @@ std::optional<EmbeddedPart> embeddedPart(QString body, Lone lone)
     const QString head = hasHead || lone == Lone::IsHead ? parts.at(0) : QString();
     const QString data = hasHead ? parts.at(1) : (lone == Lone::IsData ? parts.at(0) : QString());
     auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty())
+    const bool isEmptyDataFile = hasHead && lone == Lone::IsHead;
+    if (!decoded || (decoded.decoded.isEmpty() && !isEmptyDataFile))
         return std::nullopt;
     return EmbeddedPart { head, *decoded };
 }

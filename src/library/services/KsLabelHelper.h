@@ -131,6 +131,8 @@ public:
     static void markPrintLabel(const KsLabel &label);
     static void markDownloadLabel(const KsLabel &label);
     static void markPrintLabel(const KsLabel &label, qint32 pages);
-    // Pages printed together, counted one after the other as if each came alone.
+    // Pages printed together, counted one after the other as if each came alone. Without a label (a
+    // reprinted picture) there is no template to count for, so every page is reported, with an empty id.
     static void markPrintedPages(const KsLabel &label, int pages);
+    static void markPrintedPages(const KsLabel *label, int pages);
 };

@@ -527,14 +527,19 @@ QString printerSerialNo()
     return {};
 }
 
-PrintedPage printedPage(const KsLabel &label, qint32 pages)
+PrintedPage printedPage(const KsLabel *label, qint32 pages)
 {
-    return { .templateId = label.fileName(),
-        .labelWidth = label.labelWidth(),
-        .labelHeight = label.labelHeight(),
-        .printOrientation = label.printOrientation(),
-        .gapType = label.gapType(),
-        .gapLength = label.gapLength(),
+    if (!label) {
+        PrintedPage page;
+        page.pages = pages;
+        return page;
+    }
+    return { .templateId = label->fileName(),
+        .labelWidth = label->labelWidth(),
+        .labelHeight = label->labelHeight(),
+        .printOrientation = label->printOrientation(),
+        .gapType = label->gapType(),
+        .gapLength = label->gapLength(),
         .pages = pages };
 }
 
@@ -640,10 +645,10 @@ void markNext()
     shared.markLooping = false;
 }
 
+// A page without a template id is not counted (the store keeps no record for it), so its report is due
+// every time.
 void queueMark(const PrintedPage &page)
 {
-    if (page.templateId.isEmpty())
-        return;
     state().pendingMarks.push_back(page);
     markNext();
 }
@@ -927,10 +932,15 @@ void KsLabelHelper::markDownloadLabel(const KsLabel &label)
 
 void KsLabelHelper::markPrintLabel(const KsLabel &label, qint32 pages)
 {
-    queueMark(printedPage(label, pages));
+    queueMark(printedPage(&label, pages));
 }
 
 void KsLabelHelper::markPrintedPages(const KsLabel &label, int pages)
+{
+    markPrintedPages(&label, pages);
+}
+
+void KsLabelHelper::markPrintedPages(const KsLabel *label, int pages)
 {
     if (pages <= 0)
         return;

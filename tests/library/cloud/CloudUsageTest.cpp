@@ -111,6 +111,27 @@ TEST_F(CloudUsage, AFailedReportStillClearsTheCountAndOpeningReportsOnePage)
     EXPECT_TRUE(waitForMarks(label.fileName(), 2));
 }
 
+// A reprinted picture has no template: nothing is counted, and each page is reported on its own with an empty
+// id, the account's ids and no size.
+TEST_F(CloudUsage, PagesPrintedWithoutALabelAreEachReportedWithAnEmptyTemplate)
+{
+    signInBen();
+    const qsizetype before = sim.templates().reports().size();
+    const qsizetype marks = KsConfigHelper::printLabelMarkArray().size();
+
+    KsLabelHelper::markPrintedPages(nullptr, 3);
+
+    ASSERT_TRUE(waitFor([&] { return sim.templates().reports().size() == before + 3; }));
+    const QList<QJsonObject> reports = sim.templates().reports().mid(before);
+    for (const QJsonObject &report : reports) {
+        EXPECT_EQ(report.value(u"templateID"_s).toString(), u""_s);
+        EXPECT_EQ(report.value(u"userID"_s).toString(), benId);
+        EXPECT_EQ(report.value(u"factoryID"_s).toString(), companyId);
+    }
+    EXPECT_EQ(reportFigures().mid(before), (QList<QList<qint64>>(3, { 1, 0, 0 })));
+    EXPECT_EQ(KsConfigHelper::printLabelMarkArray().size(), marks);
+}
+
 // With no server set a long job is still counted page by page, and nothing leaves the machine.
 TEST_F(CloudUsage, WithoutAServerALongJobIsCountedAndNothingIsSent)
 {
