@@ -113,6 +113,8 @@ void KsAppRoutes::installBuiltWays()
     KsPrintLabelHelper::setMarkPrintLabelHandler([](KsLabel *label, int pages) {
         if (label)
             KsLabelHelper::markPrintedPages(*label, pages);
+        else
+            KsLabelHelper::markPrintedImagePages(pages);
     });
     routes.beginHandleRecivedURL = [] { KsOpenURLHelper::beginHandleRecivedURL(); };
     routes.showReviceDataFile = [](QxBaseViewController *screen, bool hasLabel, std::function<void()> didBind) {

@@ -133,4 +133,7 @@ public:
     static void markPrintLabel(const KsLabel &label, qint32 pages);
     // Pages printed together, counted one after the other as if each came alone.
     static void markPrintedPages(const KsLabel &label, int pages);
+    // Pages of a stored page image printed again: counted without a label, under an empty template id, which
+    // keeps no count, so every page is reported.
+    static void markPrintedImagePages(int pages);
 };

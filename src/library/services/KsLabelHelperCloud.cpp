@@ -63,6 +63,7 @@ struct PrintedPage
     double gapLength = 0;
     qint32 pages = 1; // 1 for a printed page, 0 for opening a download
     qint32 repeats = 1; // pages printed together, counted one after the other
+    bool withoutLabel = false; // a reprinted page image: an empty template id is then what is reported
 };
 
 struct CloudState
@@ -642,7 +643,7 @@ void markNext()
 
 void queueMark(const PrintedPage &page)
 {
-    if (page.templateId.isEmpty())
+    if (page.templateId.isEmpty() && !page.withoutLabel)
         return;
     state().pendingMarks.push_back(page);
     markNext();
@@ -936,5 +937,15 @@ void KsLabelHelper::markPrintedPages(const KsLabel &label, int pages)
         return;
     PrintedPage printed = printedPage(label, 1);
     printed.repeats = pages;
+    queueMark(printed);
+}
+
+void KsLabelHelper::markPrintedImagePages(int pages)
+{
+    if (pages <= 0)
+        return;
+    PrintedPage printed;
+    printed.repeats = pages;
+    printed.withoutLabel = true;
     queueMark(printed);
 }

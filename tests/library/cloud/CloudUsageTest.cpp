@@ -111,6 +111,21 @@ TEST_F(CloudUsage, AFailedReportStillClearsTheCountAndOpeningReportsOnePage)
     EXPECT_TRUE(waitForMarks(label.fileName(), 2));
 }
 
+// A reprinted page image has no template: each page is reported under an empty id, and no count is kept.
+TEST_F(CloudUsage, EveryReprintedImagePageIsReportedWithoutATemplate)
+{
+    signInBen();
+    const qsizetype marksBefore = KsConfigHelper::printLabelMarkArray().size();
+    KsLabelHelper::markPrintedImagePages(2);
+    ASSERT_TRUE(waitFor([&] { return requestsTo(u"PUT"_s, u"print"_s).size() == 2; }));
+    for (const QJsonObject &report : sim.templates().reports()) {
+        EXPECT_EQ(report.value(u"templateID"_s).toString(), QString());
+        EXPECT_EQ(report.value(u"userID"_s).toString(), benId);
+        EXPECT_EQ(report.value(u"pages"_s).toInteger(), 1);
+    }
+    EXPECT_EQ(KsConfigHelper::printLabelMarkArray().size(), marksBefore);
+}
+
 // With no server set a long job is still counted page by page, and nothing leaves the machine.
 TEST_F(CloudUsage, WithoutAServerALongJobIsCountedAndNothingIsSent)
 {
