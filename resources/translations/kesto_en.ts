@@ -226,10 +226,6 @@ cannot be edited</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
-        <source>密码应为8到63个字符</source>
-        <translation>The password must have 8 to 63 characters</translation>
-    </message>
-    <message>
         <source>当前没有连接到无线局域网，请前往”设置“——”无线局域网“进行设置</source>
         <translation>This computer is not connected to a network. Connect it in the network settings.</translation>
     </message>

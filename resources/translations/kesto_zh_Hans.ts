@@ -226,10 +226,6 @@
         <translation>固件更新</translation>
     </message>
     <message>
-        <source>密码应为8到63个字符</source>
-        <translation>密码应为8到63个字符</translation>
-    </message>
-    <message>
         <source>当前没有连接到无线局域网，请前往”设置“——”无线局域网“进行设置</source>
         <translation>当前没有连接到无线局域网，请前往”设置“——”无线局域网“进行设置</translation>
     </message>

@@ -226,10 +226,6 @@
         <translation>韌體更新</translation>
     </message>
     <message>
-        <source>密码应为8到63个字符</source>
-        <translation>密碼應為8到63個字元</translation>
-    </message>
-    <message>
         <source>当前没有连接到无线局域网，请前往”设置“——”无线局域网“进行设置</source>
         <translation>目前沒有連線到無線區域網路，請前往「設定」——「無線區域網路」進行設定</translation>
     </message>

@@ -12,11 +12,12 @@ QString textOf(const QVariantMap &item, const QString &key)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+// A number, or a text that holds one: a server may send either, and the app-too-old rule must see both.
 int integerOf(const QVariantMap &item, const QString &key)
 {
     const QVariant value = item.value(key);
     bool ok = false;
-    const int number = value.typeId() == QMetaType::QString ? 0 : value.toInt(&ok);
+    const int number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toInt(&ok) : value.toInt(&ok);
     return ok ? number : 0;
 }
 

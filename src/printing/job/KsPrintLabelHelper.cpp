@@ -295,8 +295,9 @@ void followJob(Job &job, bool atEnd)
         return;
     job.lastFollowMs = now;
     KsLabel *label = state().jobLabel;
-    if (job.unmarkedPages > 0 && state().markHandler)
-        state().markHandler(label, job.unmarkedPages);
+    // An image job counts without a label; a label job whose label has gone counts no more.
+    if (job.unmarkedPages > 0 && state().markHandler && (label || !job.copy))
+        state().markHandler(job.copy ? label : nullptr, job.unmarkedPages);
     job.unmarkedPages = 0;
     // At the end the closing page move saves the label. A save writes every record of the job so far, so it
     // waits at least ten times its last length: the job's pages keep nine tenths of the GUI thread however

@@ -23,7 +23,8 @@ class KsPrintLabelHelper : public QObject
     Q_OBJECT
 
 public:
-    // The printed pages of a label since the last call, for the usage report; installed at start-up.
+    // The printed pages of a label since the last call, for the usage report; installed at start-up. A reprinted
+    // page image comes without a label.
     using MarkHandler = std::function<void(KsLabel *label, int pages)>;
     static void setMarkPrintLabelHandler(MarkHandler handler);
 

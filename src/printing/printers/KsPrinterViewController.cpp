@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -242,23 +241,14 @@ void KsPrinterViewController::showPasswordDialog(const QString &password)
         });
 }
 
+// The text goes as it was typed, an empty one too: the network decides what it takes, and a wrong password
+// ends in the time-out.
 void KsPrinterViewController::confirmPassword(const QString &password)
 {
-    if (!isAcceptableWiFiPassword(password)) {
-        QxProgress::showMarkWithDismiss(text(u"密码应为8到63个字符"_s));
-        showPasswordDialog(password);
-        return;
-    }
     KsConfigHelper::setLastKeyinWiFiPassword(password);
     // The screen may be gone by the time the printer answers; the toast is shown all the same.
     const QString succeeded = text(u"配置成功"_s);
     const QString timedOut = text(u"配置超时"_s);
     KsPrinterHelper::beginConfigureWithPassword(password,
         [succeeded, timedOut](bool success) { QxProgress::showMarkWithDismiss(success ? succeeded : timedOut); });
-}
-
-bool KsPrinterViewController::isAcceptableWiFiPassword(const QString &password)
-{
-    static const QRegularExpression hexKey(u"^[0-9A-Fa-f]{64}$"_s);
-    return password.isEmpty() || (password.size() >= 8 && password.size() <= 63) || hexKey.match(password).hasMatch();
 }

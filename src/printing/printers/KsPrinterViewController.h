@@ -38,10 +38,6 @@ public:
     void configWiFi();
     void handleDidConnectedPrinterNotification(const QVariant &object);
 
-    // A Wi-Fi password that the printer can join with: none for an open network, else 8 to 63 characters or
-    // 64 hexadecimal digits.
-    static bool isAcceptableWiFiPassword(const QString &password);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -127,6 +127,29 @@ TEST_F(FirmwareFromServer, RefusesAnOlderPackageAndOneAboveThePrintersLimit)
     EXPECT_EQ(requested(), QStringList()) << "nothing was downloaded";
 }
 
+// A package for a newer app is refused before anything is downloaded, whether the server sends its app
+// version as a number or as a text.
+TEST_F(FirmwareFromServer, SendsTheUserToTheStoreForAPackageOfANewerApp)
+{
+    connectPrinter();
+    const KsCloudSimFirmware::Package offered = offer(u"1.3.0"_s);
+    for (const QVariant &upgradeVersion : { QVariant(3), QVariant(u"3"_s), QVariant(u" 4"_s) }) {
+        const KsVopa vopa = KsVopa::vopaWithDictionary(
+            { { u"vopaID"_s, offered.vopaId }, { u"softwareVersion"_s, offered.softwareVersion },
+                { u"upgradeVersion"_s, upgradeVersion }, { u"downloadURL"_s, offered.downloadURL } });
+        EXPECT_GE(vopa.upgradeVersion, 3) << upgradeVersion.toString().toStdString();
+        KsPrinterUpdateHelper::upgradeDeviceWithVopa(vopa);
+        driver.settle();
+        ASSERT_TRUE(driver.alert().shown) << upgradeVersion.toString().toStdString();
+        EXPECT_EQ(driver.alert().message, u"您当前的App版本过旧，无法使用此固件，请前往AppStore下载最新版本。"_s);
+        EXPECT_EQ(driver.alert().buttons, QStringList({ u"知道了"_s, u"前往下载"_s }));
+        driver.pressAlertButton(u"知道了"_s);
+        driver.settle();
+    }
+    EXPECT_EQ(KsVopa::vopaWithDictionary({ { u"upgradeVersion"_s, u"new"_s } }).upgradeVersion, 0);
+    EXPECT_EQ(requested(), QStringList()) << "nothing was downloaded";
+}
+
 // Only this download's whole bytes with a success status are flashed; a package left by an earlier
 // download is not.
 TEST_F(FirmwareFromServer, FlashesNothingThatDidNotArriveWhole)

@@ -417,8 +417,16 @@ TEST_F(PrintJobJourney, AReprintFromTheHistorySendsTheSameDots)
     EXPECT_FALSE(driver->find(u"printSheetMoreButton"_s));
     // Printer, darkness, copies: one page only.
     stepUp(2, 1);
+    QList<std::pair<KsLabel *, int>> marks;
+    KsPrintLabelHelper::setMarkPrintLabelHandler([&marks](KsLabel *marked, int pages) {
+        marks.append({ marked, pages });
+    });
     driver->click(u"printSheetPrintButton"_s);
     ASSERT_TRUE(printedPages(3));
+    driver->settle();
+    KsPrintLabelHelper::setMarkPrintLabelHandler({});
+    // The reprinted pages count for the usage report, without a label.
+    EXPECT_THAT(marks, ElementsAre(std::pair<KsLabel *, int>(nullptr, 2)));
     const QList<KsSimPage> &pages = printer->printer().pages();
     EXPECT_EQ(pages[1].image, pages[0].image);
     EXPECT_EQ(pages[2].image, pages[0].image);

@@ -89,7 +89,7 @@ TEST_F(PrinterLists, FindsAndConnectsAWiFiPrinterAndClosesOnceItIsConnected)
     ASSERT_TRUE(waitFor([&] { return rowPrinter(u"printerRow0_0"_s).isEmpty(); })) << "the lists reload";
 }
 
-TEST_F(PrinterLists, TheProvisioningDialogMasksTheRememberedPasswordAndRefusesOneTooShort)
+TEST_F(PrinterLists, TheProvisioningDialogMasksTheRememberedPasswordAndTakesWhatIsTyped)
 {
     KsConfigHelper::setLastKeyinWiFiPassword(u"remembered-1"_s);
     startWiFiPrinter();
@@ -107,31 +107,10 @@ TEST_F(PrinterLists, TheProvisioningDialogMasksTheRememberedPasswordAndRefusesOn
     driver.click(u"alertField0"_s);
     driver.press(Qt::Key_A, Qt::ControlModifier);
     driver.press(Qt::Key_Backspace);
+    // Not checked: a network may take a short password, and a wrong one ends in the time-out.
     driver.type(u"alertField0"_s, u"short"_s);
     driver.pressAlertButton(u"OK"_s);
     driver.settle();
-    EXPECT_EQ(driver.toast(), u"The password must have 8 to 63 characters"_s);
-    ASSERT_TRUE(driver.alert().shown) << "asked again, with what was typed";
-    EXPECT_THAT(driver.alert().fields, ElementsAre(u"short"_s));
-    EXPECT_EQ(rememberedPassword(), u"remembered-1"_s);
-
-    driver.type(u"alertField0"_s, u"-enough"_s);
-    driver.pressAlertButton(u"OK"_s);
-    driver.settle();
     EXPECT_FALSE(driver.alert().shown);
-    EXPECT_EQ(rememberedPassword(), u"short-enough"_s);
-}
-
-TEST(WiFiPassword, AnOpenNetworkOrAWpaPassphraseOrKey)
-{
-    const std::pair<QString, bool> cases[] = {
-        { QString(), true },
-        { u"1234567"_s, false },
-        { u"12345678"_s, true },
-        { QString(63, u'x'), true },
-        { QString(64, u'x'), false },
-        { QString(64, u'a'), true },
-    };
-    for (const auto &[password, acceptable] : cases)
-        EXPECT_EQ(KsPrinterViewController::isAcceptableWiFiPassword(password), acceptable) << password.size();
+    EXPECT_EQ(rememberedPassword(), u"short"_s);
 }
