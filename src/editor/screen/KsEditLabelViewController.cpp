@@ -27,6 +27,7 @@
 #include "editor/screen/KsEditorRules.h"
 #include "library/screens/KsFontViewController.h"
 #include "library/screens/KsLogoViewController.h"
+#include "library/services/KsLabelHelper.h"
 #include "services/KsConfigHelper.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -975,6 +976,9 @@ void KsEditLabelViewController::copyFiles(const QString &oldFileDire, std::funct
 
 void KsEditLabelViewController::handleSelectLabelPathNotification(const QVariant &object)
 {
+    // The label is opened here: the request to edit it is answered, so the main screen, when it is shown
+    // again, does not open the editor a second time.
+    KsLabelHelper::setNeedEditLabel(false);
     editLabelWithPath(object.toString());
 }
 
