@@ -18,6 +18,8 @@
 #include "editor/screen/KsCreateLabelHelper.h"
 #include "editor/screen/KsEditLabelViewController.h"
 #include "editor/screen/KsEditorRoutes.h"
+#include "library/services/KsLabelHelper.h"
+#include "services/KsNotificationHelper.h"
 #include "support/ui/KsDriver.h"
 
 #include <QApplication>
@@ -618,6 +620,90 @@ TEST_F(EditorScreen, AReceivedPictureGoesOnceIntoTheLabelItWasMeantFor)
     QThreadPool::globalInstance()->waitForDone();
     driver.settle();
     EXPECT_EQ(created(), 0);
+}
+
+// The main screen hands a received picture to a new editor, then the file of the label it shows.
+TEST_F(EditorScreen, APictureHandedOverWithALabelFileGoesIntoThatLabel)
+{
+    editor->createLabelWithName(u"架子"_s, 40, 30, 2, 0);
+    driver.settle();
+    ASSERT_TRUE(label().saveInfoByCreatingFile());
+    const QString path = label().labelPath();
+    root->navigationController()->popToRootViewController();
+    driver.settle();
+
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    editor = new KsEditLabelViewController;
+    editor->loadViewIfNeeded();
+    root->pushViewController(editor);
+    editor->setInsertedImage(image, u"png"_s, 2000);
+    editor->editLabelWithPath(path);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor->editLabel() && editor->editLabel()->createdElements().size() == 1; }, 5000));
+    EXPECT_EQ(label().labelName(), u"架子"_s);
+}
+
+// The labels screen that the Open entry pushes over the editor announces the chosen label, asking for it to be
+// edited; the editor opens it, and the main screen must not open it once more when it is shown again.
+TEST_F(EditorScreen, ALabelChosenOverTheEditorIsOpenedHereAndNotAgainByTheMainScreen)
+{
+    editor->createLabelWithName(u"架子"_s, 40, 30, 2, 0);
+    driver.settle();
+    ASSERT_TRUE(label().saveInfoByCreatingFile());
+    const QString path = label().labelPath();
+    give();
+    ASSERT_EQ(label().labelName(), u"盒子"_s);
+
+    KsLabelHelper::setNeedEditLabel(true);
+    KsNotificationHelper::sendSelectLabelPathNotification(path);
+    driver.settle();
+    QThreadPool::globalInstance()->waitForDone();
+    driver.settle();
+    EXPECT_EQ(label().labelName(), u"架子"_s);
+    EXPECT_FALSE(KsLabelHelper::needEditLabel());
+}
+
+// A label can also arrive unasked (a printer model's default label once a printer is joined): the edits of the
+// label held are not dropped without the save question. A label chosen on the labels screen that the Open
+// entry pushed, after its question, opens without a second one.
+TEST_F(EditorScreen, AChosenLabelAsksAboutTheEditsUnlessTheOpenEntryHasAsked)
+{
+    editor->createLabelWithName(u"架子"_s, 40, 30, 2, 0);
+    driver.settle();
+    ASSERT_TRUE(label().saveInfoByCreatingFile());
+    const QString path = label().labelPath();
+    const auto choose = [&] {
+        KsNotificationHelper::sendSelectLabelPathNotification(path);
+        driver.settle();
+        QThreadPool::globalInstance()->waitForDone();
+        driver.settle();
+    };
+    give();
+    driver.click(u"insert_Text"_s);
+    driver.settle();
+    ASSERT_TRUE(label().needSave());
+
+    choose();
+    ASSERT_TRUE(driver.alert().shown);
+    EXPECT_EQ(driver.alert().message, u"当前标签已修改，是否需要保存？"_s);
+    driver.pressAlertButton(u"再想想"_s);
+    driver.settle();
+    EXPECT_EQ(label().labelName(), u"盒子"_s);
+    EXPECT_EQ(created(), 1);
+
+    // A screen of another kind stands in for the labels screen.
+    KsEditorRoutes::shared().makeScreen
+        = [](const QString &) -> QxBaseViewController * { return new KsConvertTextViewController; };
+    driver.click(u"action_Open"_s);
+    driver.settle();
+    ASSERT_TRUE(driver.alert().shown);
+    driver.pressAlertButton(u"不保存"_s);
+    driver.settle();
+    ASSERT_NE(driver.screen(), editor.data());
+    choose();
+    EXPECT_FALSE(driver.alert().shown);
+    EXPECT_EQ(label().labelName(), u"架子"_s);
 }
 
 TEST_F(EditorScreen, SaveAsCopiesEachPictureToANameOfItsOwn)

@@ -391,6 +391,7 @@ void KsEditLabelViewController::openLabel()
             return;
         }
         screen->setMode(0);
+        self->m_openedLabelsScreen = screen;
         self->pushViewController(screen);
     });
 }

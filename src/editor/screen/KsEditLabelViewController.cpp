@@ -27,6 +27,7 @@
 #include "editor/screen/KsEditorRules.h"
 #include "library/screens/KsFontViewController.h"
 #include "library/screens/KsLogoViewController.h"
+#include "library/services/KsLabelHelper.h"
 #include "services/KsConfigHelper.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -975,7 +976,21 @@ void KsEditLabelViewController::copyFiles(const QString &oldFileDire, std::funct
 
 void KsEditLabelViewController::handleSelectLabelPathNotification(const QVariant &object)
 {
-    editLabelWithPath(object.toString());
+    // The label is opened here: the request to edit it is answered, so the main screen, when it is shown
+    // again, does not open the editor a second time.
+    KsLabelHelper::setNeedEditLabel(false);
+    const QString path = object.toString();
+    // A label may also come unasked, such as a printer model's default label once a printer is joined: the
+    // edits of the label held are not dropped without the save question, which the Open entry has asked.
+    if (std::exchange(m_openedLabelsScreen, nullptr)) {
+        editLabelWithPath(path);
+        return;
+    }
+    QPointer<KsEditLabelViewController> self(this);
+    checkLabelNeedSave([self, path] {
+        if (self)
+            self->editLabelWithPath(path);
+    });
 }
 
 void KsEditLabelViewController::handleLoginNotification(const QVariant &)

@@ -194,6 +194,9 @@ private:
     quint64 m_changeSerial = 0;
     QString m_paperInfo;
     bool m_saving = false;
+    // The labels screen that the Open entry pushed once the save question was answered; a label chosen
+    // there is opened without asking again. It goes when the user leaves it.
+    QPointer<QxBaseViewController> m_openedLabelsScreen;
 
     QList<KsToolFunction> m_toolFunctions;
     QList<KsToolFunction> m_insertFunctions;
