@@ -47,6 +47,10 @@ int main(int argc, char *argv[])
     // As the program does (QxTesseractEngine::limitThreadsOfProcess), which the simulator's tests don't link.
     if (!qEnvironmentVariableIsSet("OMP_THREAD_LIMIT"))
         qputenv("OMP_THREAD_LIMIT", "1");
+    // No test reaches the computer's own system bus, and through it its Bluetooth adapter or its network
+    // manager: a screen that scans for printers would otherwise scan the real radio. A test that needs the bus
+    // starts a private one (KsSimPrivateBus) and points this variable at it.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kesto-tests"));
