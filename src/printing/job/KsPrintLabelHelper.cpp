@@ -582,7 +582,8 @@ void KsPrintLabelHelper::toPrintLabel(bool history)
             return;
         }
         job->settings.gapType = int(job->copy->gapType());
-        job->settings.gapLength = int(job->copy->gapLength() * 100.0);
+        // Rounded: 2.3 mm is 229.99... hundredths as a double, and the printer is told 230.
+        job->settings.gapLength = qRound(job->copy->gapLength() * 100.0);
         job->settings.printDarkness = int(job->copy->printDarkness());
         job->settings.printSpeed = int(job->copy->printSpeed());
     } else {

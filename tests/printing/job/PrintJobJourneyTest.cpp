@@ -269,9 +269,13 @@ TEST_F(PrintJobJourney, PrintsThreeRowsTwiceRecordsThemAndAsksBeforePrintingThem
 TEST_F(PrintJobJourney, ThePrintOfTheLastRowIsRecorded)
 {
     openDataLabel(3, 3, false);
+    label->setGapType(1);
+    label->setGapLength(2.3);
     openSheet();
     driver->click(u"printSheetPrintButton"_s);
     ASSERT_TRUE(printedPages(1));
+    // The gap goes in hundredths of a millimetre, rounded rather than cut short.
+    EXPECT_EQ(printer->printer().pages()[0].gapLength, 230);
     EXPECT_EQ(label->currentPageNumber(), 3);
     const auto onDisk = reopened();
     ASSERT_EQ(onDisk->printDataHistories().count(3), 1u);
