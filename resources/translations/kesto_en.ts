@@ -1769,6 +1769,10 @@ A positive step counts up, a negative one counts down.</translation>
         <translation>Done</translation>
     </message>
     <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>Type on the keyboard, then click Done</translation>
+    </message>
+    <message>
         <source>当前标签已修改，是否需要保存？</source>
         <translation>This label has changed. Save it?</translation>
     </message>

@@ -1769,6 +1769,10 @@
         <translation>完成</translation>
     </message>
     <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>用键盘输入文字，点击“完成”结束</translation>
+    </message>
+    <message>
         <source>当前标签已修改，是否需要保存？</source>
         <translation>当前标签已修改，是否需要保存？</translation>
     </message>

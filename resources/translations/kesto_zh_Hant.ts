@@ -1769,6 +1769,10 @@
         <translation>完成</translation>
     </message>
     <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>用鍵盤輸入文字，點擊「完成」結束</translation>
+    </message>
+    <message>
         <source>当前标签已修改，是否需要保存？</source>
         <translation>目前的標籤已修改，要儲存嗎？</translation>
     </message>
