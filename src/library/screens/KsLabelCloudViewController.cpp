@@ -168,8 +168,7 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     m_labelGroupTitle->setProperty("qxRole", u"plain"_s);
     m_labelGroupTitle->setFixedHeight(32);
     // The title starts where the names below it do.
-    m_labelGroupTitle->setStyleSheet(
-        u"text-align: left; padding-left: %1px;"_s.arg(KsLabelGroupTableViewCell::inset));
+    m_labelGroupTitle->setStyleSheet(u"text-align: left; padding-left: %1px;"_s.arg(KsLabelGroupTableViewCell::inset));
     m_tableViewGroup = new QListWidget(m_viewGroup);
     m_tableViewGroup->setObjectName(u"tableViewGroup"_s);
     m_tableViewGroup->setAccessibleName(text(u"用户列表"_s));
