@@ -2831,6 +2831,10 @@ Click “Refresh the template list” to sync, or upload a local label.</transla
         <source>还没有打印记录。打印的每一页会按日期列在这里，可以再次打印。</source>
         <translation>Nothing printed yet. Each printed page is listed here by day, to print again.</translation>
     </message>
+    <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>Type on the keyboard, then click Done</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

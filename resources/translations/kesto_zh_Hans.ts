@@ -2831,6 +2831,10 @@
         <source>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</source>
         <translation>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</translation>
     </message>
+    <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>用键盘输入文字，点击“完成”结束</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

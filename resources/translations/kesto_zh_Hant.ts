@@ -2831,6 +2831,10 @@
         <source>要打开的标签（.kslb）、固件（.vopa）、表格（.xls、.xlsx、.csv）、字体（.ttf）或图片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在运行时交给它打开。</source>
         <translation>要開啟的標籤（.kslb）、韌體（.vopa）、表格（.xls、.xlsx、.csv）、字型（.ttf）或圖片（.png、.jpg），或 com.quorvex.kesto.label:// 地址。Kesto 已在執行時交給它開啟。</translation>
     </message>
+    <message>
+        <source>用键盘输入文字，点击“完成”结束</source>
+        <translation>用鍵盤輸入文字，點擊「完成」結束</translation>
+    </message>
 </context>
 <context>
     <name>InfoPlist</name>

@@ -473,7 +473,10 @@ void KsMainViewController::bindDataFile(const QString &fileName)
                 QxProgress::showError(text(u"数据文件无法读取，标签保持原来的绑定"_s));
                 return;
             }
-            label->bindDataFile(fileName, [] { QxProgress::showSuccess(text(u"已绑定当前标签！"_s)); });
+            label->bindDataFile(fileName, [](bool saved) {
+                if (saved)
+                    QxProgress::showSuccess(text(u"已绑定当前标签！"_s));
+            });
         });
 }
 

@@ -200,7 +200,7 @@ TEST_F(Screens, ComingBackForThePrintPanelOpensItAgainOnceTheWorkbookIsRead)
     ASSERT_TRUE(Qx::writeToFilePath(csv, u"Data/rows.csv"_s));
     auto label = savedLabel(u"Rows"_s);
     bool bound = false;
-    label->bindDataFile(u"rows.csv"_s, [&bound] { bound = true; });
+    label->bindDataFile(u"rows.csv"_s, [&bound](bool) { bound = true; });
     ASSERT_TRUE(QTest::qWaitFor([&bound] { return bound; }, 10000));
     setRecent({ label->labelPath() });
     QList<KsLabel *> panels;

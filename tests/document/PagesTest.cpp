@@ -1,16 +1,20 @@
 #include "base/foundation/FileOperations.h"
 #include "base/foundation/FilePath.h"
+#include "base/foundation/QxLanguage.h"
 #include "base/foundation/QxUndo.h"
 #include "document/elements/KsQRCode.h"
 #include "document/elements/KsText.h"
 #include "document/label/KsLabel.h"
 #include "document/label/KsLabelHost.h"
+#include "support/KsFileSizeLimit.h"
+#include "support/KsProgressRecorder.h"
 #include "support/KsTest.h"
 
 #include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +82,7 @@ class Pages : public ::testing::Test
 {
 protected:
     void SetUp() override { QxUndo::clean(); }
+    void TearDown() override { QxLanguage::setPreferredLanguages({}); }
 };
 
 // A screen that draws later: the completions wait for its next drawing pass.
@@ -122,6 +127,43 @@ TEST_F(Pages, EachDataRowIsOnePageAndMovesAreClamped)
     label->jumpToPage(0, {});
     EXPECT_EQ(label->currentPageNumber(), 1);
     EXPECT_EQ(contentAt(*label, 0), u"item1"_s);
+}
+
+// The saves after a page move and after a new data file are the user's too: on a full disk the user is told,
+// the file keeps what it held, and the binding reports that it was not saved.
+TEST_F(Pages, AFullDiskAfterAMoveOrABindingIsToldAndKeepsTheFile)
+{
+    QxLanguage::setPreferredLanguages({ u"en-GB"_s });
+    writeStock();
+    writeStock(u"other.csv"_s);
+    auto label = openLabel(u"stock.csv"_s, text(u"x"_s, 2, 0, 0, 1));
+    const QByteArray before = fileBytes(labelPath);
+    const KsTest::ProgressRecorder progress;
+    std::optional<bool> saved;
+    const auto bind = [&label, &saved](const QString &file) {
+        saved.reset();
+        label->bindDataFile(file, [&saved](bool written) { saved = written; });
+        return QTest::qWaitFor([&saved] { return saved.has_value(); });
+    };
+    {
+        // Smaller than any label file.
+        const KsTest::FileSizeLimit full(64);
+        label->jumpToPage(3, {});
+        EXPECT_EQ(contentAt(*label, 0), u"item3"_s);
+        EXPECT_EQ(progress.shown, QStringList { u"error: The label could not be saved!"_s });
+        EXPECT_EQ(fileBytes(labelPath), before);
+
+        ASSERT_TRUE(bind(u"other.csv"_s));
+        EXPECT_FALSE(*saved);
+        EXPECT_EQ(label->dataFile(), u"other.csv"_s);
+    }
+    EXPECT_EQ(progress.shown.count(u"error: The label could not be saved!"_s), 2);
+    EXPECT_EQ(fileBytes(labelPath), before);
+
+    // With room again the same binding is written.
+    ASSERT_TRUE(bind(u"other.csv"_s));
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(KsLabel::initWithPath(labelPath)->dataFile(), u"other.csv"_s);
 }
 
 TEST_F(Pages, UnsavedEditsKeepTheFileAsItWas)

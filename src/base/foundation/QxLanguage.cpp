@@ -10,6 +10,9 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,16 +69,24 @@ bool hasPrefixCode(const QString &language, QLatin1StringView code)
     return language == code || language.startsWith(code + u'-');
 }
 
-// The translation of the first of the system's languages that has one.
-std::shared_ptr<const QTranslator> systemTranslation()
+// The first of the system's languages that Kesto has texts in, in full form, with the code of its texts.
+std::optional<std::pair<QString, QLatin1StringView>> translatedSystemLanguage()
 {
     for (const QString &language : QxLanguage::preferredLanguages()) {
         const QString full = fullForm(language);
         for (QLatin1StringView code : translatedCodes) {
             if (hasPrefixCode(full, code))
-                return translationOf(code);
+                return std::pair { full, code };
         }
     }
+    return std::nullopt;
+}
+
+// The translation of the first of the system's languages that has one.
+std::shared_ptr<const QTranslator> systemTranslation()
+{
+    if (const auto language = translatedSystemLanguage())
+        return translationOf(language->second);
     // A system whose languages Kesto has no texts in (such as the C locale) gets the English ones.
     return translationOf(u"en"_s);
 }
@@ -98,10 +109,16 @@ struct QxLanguage::Private
         return systemBundle.get();
     }
 
-    // The language in force: the chosen one, else the system's first preferred one.
+    // The language in force: the chosen one, else the system's first preferred one that the texts come
+    // from, so that the printer's own messages speak the language of the rest of the interface; the first
+    // preferred one when Kesto has texts in none.
     QString testedLanguage() const
     {
-        return language.isEmpty() ? fullForm(QxLanguage::preferredLanguages().value(0)) : language;
+        if (!language.isEmpty())
+            return language;
+        if (const auto system = translatedSystemLanguage())
+            return system->first;
+        return fullForm(QxLanguage::preferredLanguages().value(0));
     }
 };
 

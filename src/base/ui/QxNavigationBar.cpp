@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QxNavigationBar::QxNavigationBar(QWidget *parent)
@@ -135,23 +137,28 @@ QPushButton *QxNavigationBar::buttonFor(QAction *action, QWidget *side)
 
 void QxNavigationBar::layoutTitle()
 {
-    // The title stands in the middle of the bar, narrowed only as far as the sides need.
+    // The title stands in the middle of the bar while the sides leave it room there, else as near the middle
+    // as the sides let it; only what still does not fit is elided, the sides' elidable buttons first.
     const QString full = title();
-    fitElidableButtons(
-        std::max(0, (width() - titleLabel->fontMetrics().horizontalAdvance(full)) / 2 - QxTheme::margin));
+    const QFontMetrics metrics = titleLabel->fontMetrics();
+    const int edges = 2 * QxTheme::spacing + 2 * QxTheme::margin;
+    fitElidableButtons(std::max(0, width() - edges - metrics.horizontalAdvance(full)));
     leftSide->invalidate();
     rightSide->invalidate();
-    const int sideWidth = std::max(leftSide->sizeHint().width(), rightSide->sizeHint().width()) + QxTheme::margin;
-    const int available = std::max(0, width() - 2 * sideWidth);
-    titleLabel->setText(titleLabel->fontMetrics().elidedText(full, Qt::ElideRight, available));
-    titleLabel->setToolTip(titleLabel->text() != full ? full : QString());
-    titleLabel->setGeometry(sideWidth, 0, available, height());
+    const int start = QxTheme::spacing + leftSide->sizeHint().width() + QxTheme::margin;
+    const int end = width() - QxTheme::spacing - rightSide->sizeHint().width() - QxTheme::margin;
+    const QString shown = metrics.elidedText(full, Qt::ElideRight, std::max(0, end - start));
+    const int shownWidth = metrics.horizontalAdvance(shown);
+    const int left = std::clamp((width() - shownWidth) / 2, start, std::max(start, end - shownWidth));
+    titleLabel->setText(shown);
+    titleLabel->setToolTip(shown != full ? full : QString());
+    titleLabel->setGeometry(left, 0, std::max(0, std::min(shownWidth, end - left)), height());
 }
 
 void QxNavigationBar::fitElidableButtons(int room)
 {
+    QList<QPushButton *> elidable;
     for (QHBoxLayout *side : { leftSide, rightSide }) {
-        QList<QPushButton *> elidable;
         for (int at = 0; at < side->count(); ++at) {
             auto *button = qobject_cast<QPushButton *>(side->itemAt(at)->widget());
             if (button && button->property("qxFullText").isValid()) {
@@ -161,20 +168,20 @@ void QxNavigationBar::fitElidableButtons(int room)
             }
         }
         side->invalidate();
-        int over = side->sizeHint().width() - room;
-        for (QPushButton *button : elidable) {
-            if (over <= 0)
-                break;
-            const QString text = button->text();
-            const QFontMetrics metrics = button->fontMetrics();
-            const int textWidth = metrics.horizontalAdvance(text);
-            // At least a few letters stay, so that the button still says whose it is.
-            const int keep = std::max(metrics.horizontalAdvance(text.left(2) + u"…"_s), textWidth - over);
-            const QString shown = metrics.elidedText(text, Qt::ElideRight, keep);
-            button->setText(shown);
-            button->setToolTip(shown != text ? text : QString());
-            over -= textWidth - metrics.horizontalAdvance(shown);
-        }
+    }
+    int over = leftSide->sizeHint().width() + rightSide->sizeHint().width() - room;
+    for (QPushButton *button : elidable) {
+        if (over <= 0)
+            break;
+        const QString text = button->text();
+        const QFontMetrics metrics = button->fontMetrics();
+        const int textWidth = metrics.horizontalAdvance(text);
+        // At least a few letters stay, so that the button still says whose it is.
+        const int keep = std::max(metrics.horizontalAdvance(text.left(2) + u"…"_s), textWidth - over);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, keep);
+        button->setText(shown);
+        button->setToolTip(shown != text ? text : QString());
+        over -= textWidth - metrics.horizontalAdvance(shown);
     }
 }
 

@@ -40,7 +40,8 @@ protected:
 private:
     void rebuild();
     void layoutTitle();
-    // Gives the elidable buttons their whole text, then elides them as far as a side must fit the room.
+    // Gives the elidable buttons their whole text, then elides them as far as both sides together must fit
+    // the room.
     void fitElidableButtons(int room);
     QPushButton *buttonFor(QAction *action, QWidget *side);
 

@@ -1,6 +1,8 @@
 #include "document/label/KsDatabaseLabel.h"
 
 #include "base/foundation/FilePath.h"
+#include "base/foundation/QxLanguage.h"
+#include "base/foundation/QxProgress.h"
 #include "base/foundation/QxUndo.h"
 #include "base/spreadsheet/QxExcel.h"
 #include "document/elements/KsContentObject.h"
@@ -20,6 +22,17 @@ Q_LOGGING_CATEGORY(lcPages, "kesto.pages")
 // A serial label may start at 0, so that a run from 000 prints 000 first; a data label's first row is 1.
 constexpr int lowestSerialPage = 0;
 constexpr int lowestDataPage = 1;
+
+// A save the user did not ask for, after a page move or a new data file: a failure (a full disk, say) is
+// told, and the file on disk keeps what it held.
+bool saveForUser(KsDatabaseLabel &label, const QString &after)
+{
+    if (label.saveInfoByExistingFile())
+        return true;
+    qCWarning(lcPages).noquote() << u"%1后标签无法保存：%2"_s.arg(after, label.labelPath());
+    QxProgress::showError(QxLanguage::stringForKey(u"标签保存失败！"_s, u"KsCommon"_s));
+    return false;
+}
 
 bool isSerial(const KsContentObject &element)
 {
@@ -273,8 +286,8 @@ void KsDatabaseLabel::jumpToPage(int page, Completion completion)
     m_needSave = hadEdits;
     if (const Completion handler = m_didChangedCurrentPageBlock)
         handler();
-    if (!m_needSave && !saveInfoByExistingFile())
-        qCWarning(lcPages).noquote() << u"翻页后标签无法保存：%1"_s.arg(labelPath());
+    if (!m_needSave)
+        static_cast<void>(saveForUser(*this, u"翻页"_s));
     finishPageMove(std::move(completion));
 }
 
@@ -420,7 +433,7 @@ QString KsDatabaseLabel::customDataFilePath() const
     return Qx::fullDocumentPath(Qx::pathAddComponent(fileDire(), fileName() + u".data"_s));
 }
 
-void KsDatabaseLabel::bindDataFile(const QString &file, Completion completion)
+void KsDatabaseLabel::bindDataFile(const QString &file, SaveCompletion completion)
 {
     m_excel.reset();
     setDataFile(file);
@@ -432,17 +445,16 @@ void KsDatabaseLabel::bindDataFile(const QString &file, Completion completion)
                 content->setContentType(KsContentObject::contentFixed);
         }
         if (completion)
-            completion();
+            completion(true);
         return;
     }
     auto bound = [this, completion = std::move(completion)] {
         setDataSheet(1);
         checkMaxPage();
         fillDataColumns(m_dataSheet, m_currentPageNumber);
-        if (!saveInfoByExistingFile())
-            qCWarning(lcPages).noquote() << u"绑定数据文件后标签无法保存：%1"_s.arg(labelPath());
+        const bool saved = saveForUser(*this, u"绑定数据文件"_s);
         if (completion)
-            completion();
+            completion(saved);
     };
     if (const std::optional<QString> path = dataFilePath(file))
         loadExcelFromPath(*path, std::move(bound));

@@ -31,6 +31,8 @@ class KsDatabaseLabel : public KsChildrenLabel
 public:
     using Histories = std::map<int, std::unique_ptr<KsPrintDataHistory>>;
     using Completion = std::function<void()>;
+    // Runs with false when the label file could not be written; the user has been told then.
+    using SaveCompletion = std::function<void(bool saved)>;
 
     // The highest serial value, and so the page count of a serial label.
     static constexpr int maxSerialPage = 999999999;
@@ -96,7 +98,7 @@ public:
 
     // Binds a file of Documents/Data (sheet 1, contents of the current page) and saves, or unbinds with
     // the empty text (data columns become typed texts); no undo step. The completion runs on this thread.
-    void bindDataFile(const QString &file, Completion completion);
+    void bindDataFile(const QString &file, SaveCompletion completion);
     // The editor's choice of data file, as one undo step; forgets the print histories.
     void bindDataFileByUndo(const QString &file, Completion completion);
     // The editor's choice of sheet, as one undo step that also refills the data columns.

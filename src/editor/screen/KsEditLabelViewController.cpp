@@ -14,6 +14,7 @@
 #include "base/ui/QxIcon.h"
 #include "base/ui/QxMainWindow.h"
 #include "base/ui/QxNavigationController.h"
+#include "base/ui/QxTheme.h"
 #include "base/ui/QxTween.h"
 #include "document/elements/KsContentObject.h"
 #include "document/elements/KsPictureStore.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -534,7 +536,17 @@ void KsEditLabelViewController::textEntryBegan()
         m_hideKeyboardView->setAutoFillBackground(true);
         QPalette palette = m_hideKeyboardView->palette();
         palette.setColor(QPalette::Window, QColor(u"#D0D3D8"_s));
+        palette.setColor(QPalette::WindowText, QColor(u"#4A4D52"_s));
         m_hideKeyboardView->setPalette(palette);
+        // The computer's own keyboard types here: the cover says so, rather than standing empty.
+        auto *hint = new QLabel(text(u"用键盘输入文字，点击“完成”结束"_s), m_hideKeyboardView);
+        hint->setObjectName(u"hideKeyboardHint"_s);
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        hint->setForegroundRole(QPalette::WindowText);
+        auto *column = new QVBoxLayout(m_hideKeyboardView);
+        column->setContentsMargins(QxTheme::margin, QxTheme::margin, QxTheme::margin, QxTheme::margin);
+        column->addWidget(hint);
     }
     m_hideKeyboardView->show();
     m_hideKeyboardView->raise();

@@ -161,13 +161,14 @@ void KsLabelCloudViewController::buildLabelArea(QWidget *area)
     auto *groupColumn = new QVBoxLayout(m_viewGroup);
     groupColumn->setContentsMargins(0, 0, 0, 0);
     groupColumn->setSpacing(0);
-    m_labelGroupTitle = new QPushButton(u"  "_s + text(u"用户列表"_s), m_viewGroup);
+    m_labelGroupTitle = new QPushButton(text(u"用户列表"_s), m_viewGroup);
     m_labelGroupTitle->setObjectName(u"labelGroupTitle"_s);
     m_labelGroupTitle->setAccessibleName(text(u"用户列表"_s));
     m_labelGroupTitle->setFlat(true);
     m_labelGroupTitle->setProperty("qxRole", u"plain"_s);
     m_labelGroupTitle->setFixedHeight(32);
-    m_labelGroupTitle->setStyleSheet(u"text-align: left;"_s);
+    // The title starts where the names below it do.
+    m_labelGroupTitle->setStyleSheet(u"text-align: left; padding-left: %1px;"_s.arg(KsLabelGroupTableViewCell::inset));
     m_tableViewGroup = new QListWidget(m_viewGroup);
     m_tableViewGroup->setObjectName(u"tableViewGroup"_s);
     m_tableViewGroup->setAccessibleName(text(u"用户列表"_s));

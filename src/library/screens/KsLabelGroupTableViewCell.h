@@ -11,7 +11,7 @@ class KsLabelGroupTableViewCell : public QStyledItemDelegate
 public:
     static constexpr int rowHeight = 48;
     // The room between the row's edges and its text.
-    static constexpr int inset = 12;
+    static constexpr int inset = 16;
     // The row data role that marks the signed-in row.
     static constexpr int SelectedRole = Qt::UserRole + 1;
 

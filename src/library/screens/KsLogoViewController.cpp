@@ -3,18 +3,22 @@
 #include "base/foundation/FilePath.h"
 #include "base/foundation/QxLanguage.h"
 #include "base/ui/QxNavigationItem.h"
+#include "base/ui/QxTheme.h"
 #include "library/screens/KsLogoTableViewCell.h"
 #include "library/services/KsLogoHelper.h"
 #include "services/KsBaseHelper.h"
 #include "services/KsConfigHelper.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +31,40 @@ QString text(const QString &key)
 }
 
 const QString separator = u"*****"_s;
+
+// The groups' rows as high as the app's other rows, their names clear of the row's coloured edge.
+class GroupRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString name = row.text;
+        row.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        const QColor color
+            = foreground.isValid() ? foreground.value<QBrush>().color() : option.palette.color(QPalette::Text);
+        const QRect area = option.rect.adjusted(QxTheme::spacing, 0, -QxTheme::spacing, 0);
+        painter->save();
+        painter->setPen(color);
+        painter->drawText(
+            area, Qt::AlignLeft | Qt::AlignVCenter, option.fontMetrics.elidedText(name, Qt::ElideRight, area.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), QxTheme::rowHeight));
+        return size;
+    }
+};
 
 QString &chosenPath()
 {
@@ -68,6 +106,9 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     groupView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Unframed, as the app's other lists.
     groupView->setFrameShape(QFrame::NoFrame);
+    groupView->setItemDelegate(new GroupRowDelegate(groupView));
+    groupView->setUniformRowHeights(true);
+    groupView->setIndentation(QxTheme::margin + QxTheme::spacing);
     logoView->setObjectName(u"tableViewLogo"_s);
     logoView->setAccessibleName(text(u"Logo列表"_s));
     logoView->setModel(logoModel);
@@ -80,6 +121,8 @@ KsLogoViewController::KsLogoViewController(QWidget *parent)
     logoView->setFrameShape(QFrame::NoFrame);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // One line of the screen's background between the groups and the pictures.
+    layout->setSpacing(1);
     layout->addWidget(groupView, 2);
     layout->addWidget(logoView, 3);
     connect(groupView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
@@ -197,7 +240,7 @@ void KsLogoViewController::showGroups()
         auto *section = new QStandardItem(text(group.root));
         section->setSelectable(false);
         for (const Node &subgroup : group.children) {
-            auto *row = new QStandardItem(u"  %1 (%2)"_s.arg(text(subgroup.root)).arg(subgroup.logos.size()));
+            auto *row = new QStandardItem(u"%1 (%2)"_s.arg(text(subgroup.root)).arg(subgroup.logos.size()));
             if (group.root + u'/' + subgroup.root == chosenPath()) {
                 row->setBackground(KsBaseHelper::myBaseColor());
                 row->setForeground(Qt::white);

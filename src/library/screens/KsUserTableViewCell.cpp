@@ -21,7 +21,7 @@ QString text(const QString &key)
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
 }
 
-constexpr int margin = 12;
+constexpr int margin = QxTheme::margin;
 constexpr int markSize = 20;
 constexpr int chevronSize = 16;
 // The right-hand note takes at most this share of the row, so that the name always shows.

@@ -254,6 +254,15 @@ void KsPrintLabelDetailViewController::loadFunctionData()
     treeFunctions.clear();
     treeFunctions.append(KsFunctionTree::treeWithRoot({}, {}, rows));
     reloadData();
+    Q_EMIT rowsChanged();
+}
+
+int KsPrintLabelDetailViewController::rowCount() const
+{
+    int count = 0;
+    for (const KsFunctionTree &tree : treeFunctions)
+        count += int(tree.children().size());
+    return count;
 }
 
 void KsPrintLabelDetailViewController::editPrintDarkness(int value)

@@ -53,6 +53,8 @@ public:
     void setPrintDarkness(uint value) { darkness = value; }
     const Ks::PrintChoice &choice() const { return live; }
     int maxPage() const { return pages; }
+    // The rows the panel shows: three, or five for a label of several pages.
+    int rowCount() const;
 
     // The text of a darkness value; empty outside 0 ... 15.
     static QString darknessText(uint value);
@@ -60,6 +62,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear() override;
     void clean() override;
+
+Q_SIGNALS:
+    // The rows were made anew, perhaps more or fewer of them.
+    void rowsChanged();
 
 private:
     void markHost(bool show);

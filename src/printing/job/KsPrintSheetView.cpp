@@ -67,6 +67,7 @@ KsPrintSheetView::KsPrintSheetView(QWidget *window)
     connect(buttons[0], &QPushButton::clicked, this, &KsPrintSheetView::cancelPressed);
     connect(buttons[1], &QPushButton::clicked, this, &KsPrintSheetView::morePressed);
     connect(buttons[2], &QPushButton::clicked, this, &KsPrintSheetView::printPressed);
+    connect(detail, &KsPrintLabelDetailViewController::rowsChanged, this, &KsPrintSheetView::place);
 
     auto *layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,8 +90,8 @@ QRect KsPrintSheetView::sheetGeometry() const
 
 void KsPrintSheetView::place()
 {
-    // As high as a keyboard, and never so low that the five rows must scroll.
-    const int rows = 5 * KsPrintLabelDetailViewController::rowHeight + buttonHeight + 48;
+    // As high as a keyboard, and never so low that the panel's rows must scroll.
+    const int rows = detail->rowCount() * KsPrintLabelDetailViewController::rowHeight + buttonHeight + 48;
     const int height = std::min(std::max({ int(this->height() * 0.4), 251, rows }), this->height());
     const int width = std::min(this->width(), maxSheetWidth);
     container->setGeometry((this->width() - width) / 2, this->height() - height, width, height);

@@ -63,8 +63,10 @@ TEST_F(Language, FollowsTheSystemsLanguageWhileNoneIsChosen)
         { { u"zh-Hant-TW"_s }, false, true, false, u"無"_s },
         { { u"zh-HK"_s, u"zh-Hant-HK"_s }, false, true, false, u"無"_s },
         { { u"en-GB"_s }, false, false, true, u"None"_s },
-        // Texts come from the first language that has a translation; the tests look at the first alone.
-        { { u"fr-FR"_s, u"en-US"_s }, false, false, false, u"None"_s },
+        // Texts come from the first language that has a translation, and the tests follow them, so that the
+        // printer's messages are never in another language than the interface.
+        { { u"fr-FR"_s, u"en-US"_s }, false, false, true, u"None"_s },
+        { { u"fr-FR"_s, u"zh-CN"_s }, true, false, false, u"无"_s },
         // With none that has one (the C locale too), the English texts.
         { { u"fr-FR"_s }, false, false, false, u"None"_s },
         { { u"C"_s }, false, false, false, u"None"_s },

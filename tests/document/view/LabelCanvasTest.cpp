@@ -214,7 +214,7 @@ TEST_F(Preview, ABoundLabelPagesThroughItsRowsOnThePageBar)
     ASSERT_TRUE(Qx::writeToFilePath(csv, u"Data/rows.csv"_s));
     auto label = show(LabelEditMode::TapPreview);
     bool bound = false;
-    label->bindDataFile(u"rows.csv"_s, [&bound] { bound = true; });
+    label->bindDataFile(u"rows.csv"_s, [&bound](bool) { bound = true; });
     for (int turn = 0; turn < 100 && !bound; ++turn)
         QTest::qWait(10);
     ASSERT_TRUE(bound);
@@ -255,7 +255,7 @@ TEST_F(Preview, ThePageButtonShowsWholeInTheAppsStyle)
     ASSERT_TRUE(Qx::writeToFilePath(u"name\r\nitem1\r\nitem2\r\n"_s, u"Data/two.csv"_s));
     auto label = show(LabelEditMode::TapPreview);
     bool bound = false;
-    label->bindDataFile(u"two.csv"_s, [&bound] { bound = true; });
+    label->bindDataFile(u"two.csv"_s, [&bound](bool) { bound = true; });
     for (int turn = 0; turn < 100 && !bound; ++turn)
         QTest::qWait(10);
     driver.settle();
@@ -277,7 +277,7 @@ TEST_F(Preview, TheTitleButtonJumpsToTheTypedPage)
     ASSERT_TRUE(Qx::writeToFilePath(csv, u"Data/nine.csv"_s));
     auto label = show(LabelEditMode::Edit);
     bool bound = false;
-    label->bindDataFile(u"nine.csv"_s, [&bound] { bound = true; });
+    label->bindDataFile(u"nine.csv"_s, [&bound](bool) { bound = true; });
     for (int turn = 0; turn < 100 && !bound; ++turn)
         QTest::qWait(10);
     driver.settle();

@@ -441,6 +441,43 @@ TEST_F(PrintJobJourney, AReprintFromTheHistorySendsTheSameDots)
     EXPECT_EQ(reopened()->printDataHistories().size(), 1u);
 }
 
+// The sheet is as high as a keyboard (40 % of the window, at least 251) and higher only where its rows need
+// more: three rows of a plain label never keep room for five.
+TEST_F(PrintJobJourney, TheSheetKeepsRoomForTheRowsItShows)
+{
+    struct Case
+    {
+        QSize window;
+        bool pages;
+        int rows;
+        int height;
+    };
+    const Case cases[] = {
+        { { 400, 640 }, false, 3, 256 },
+        { { 400, 640 }, true, 5, 5 * 48 + 48 + 48 },
+        { { 1280, 1000 }, false, 3, 400 },
+        { { 1280, 1000 }, true, 5, 400 },
+    };
+    for (const Case &shown : cases) {
+        SCOPED_TRACE(shown.window.width());
+        SCOPED_TRACE(shown.rows);
+        KsPrintLabelHelper::dismiss();
+        driver->window().resize(shown.window);
+        if (shown.pages) {
+            openDataLabel(9, 1, false);
+        } else {
+            label = JobLabels::openLabel(labelPath, {}, JobLabels::qrcode(u"x"_s, 0));
+            screen->label = label.get();
+        }
+        openSheet();
+        KsPrintSheetView *sheet = KsPrintLabelHelper::sheet();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->panel()->rowCount(), shown.rows);
+        EXPECT_EQ(sheet->sheetGeometry().height(), shown.height);
+        EXPECT_EQ(sheet->sheetGeometry().bottom(), sheet->height() - 1);
+    }
+}
+
 // On a full disk the pages still print; the user is told that the label and the history could not be
 // written, the label file keeps what it held, and the records kept in memory reach it once there is room.
 TEST_F(PrintJobJourney, AFullDiskIsToldAndLosesNothing)
