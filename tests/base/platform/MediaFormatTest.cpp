@@ -27,7 +27,7 @@ namespace {
 QString makeFixture(const QString &name, const QString &pipeline, const char *orientation = nullptr)
 {
     gst_init(nullptr, nullptr);
-    const QString path = QDir(KsTest::appHome()).filePath(name);
+    QString path = QDir(KsTest::appHome()).filePath(name);
     if (QFile::exists(path))
         return path;
     const QString description = pipeline + u" ! filesink location="_s + path;
