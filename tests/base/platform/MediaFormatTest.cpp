@@ -105,7 +105,7 @@ template<typename Value> struct Answer
 
     std::function<void(Value)> completion()
     {
-        return [this](Value answer) {
+        return [this](const Value &answer) {
             value = answer;
             onGuiThread = QThread::currentThread() == qApp->thread();
             ++calls;
