@@ -82,11 +82,6 @@ void KsPrintSheetView::resetFrame(bool showsMore)
     place();
 }
 
-QRect KsPrintSheetView::sheetGeometry() const
-{
-    return container->geometry();
-}
-
 void KsPrintSheetView::place()
 {
     // As high as a keyboard, and never so low that the five rows must scroll.
