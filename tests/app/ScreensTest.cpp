@@ -121,10 +121,10 @@ TEST_F(Screens, TheBigButtonsStandInOneRowAtEverySize)
         ASSERT_NE(panel, nullptr);
         const int screen = main->height();
         EXPECT_EQ(panel->height(), std::min(std::max(251, screen * 4 / 10), screen / 2)) << size.width();
+        const int middle = panel->height() / 2;
         for (const QString &name : { u"buttonNewLabel"_s, u"buttonPrint"_s, u"buttonTemplate"_s }) {
             const QWidget *button = driver.find(name);
-            EXPECT_NEAR(button->geometry().center().y(), panel->height() / 2, 1)
-                << name.toStdString() << " at " << size.width();
+            EXPECT_NEAR(button->geometry().center().y(), middle, 1) << name.toStdString() << " at " << size.width();
         }
     }
 }
@@ -263,15 +263,16 @@ TEST_F(Screens, AnUnreadableSpreadsheetKeepsTheBinding)
     setRecent({ label->labelPath() });
     main->loadLabel();
     driver.settle();
-    KsAppRoutes::shared().showReviceDataFile = [](QxBaseViewController *, bool hasLabel, std::function<void()> bind) {
-        ASSERT_TRUE(hasLabel);
-        bind();
-    };
+    KsAppRoutes::shared().showReviceDataFile
+        = [](QxBaseViewController *, bool hasLabel, const std::function<void()> &bind) {
+              ASSERT_TRUE(hasLabel);
+              bind();
+          };
 
     const auto bindAndWait = [this](const QString &file) {
         QxNotificationCenter::defaultCenter().post(kDidRevicedExcelNotification, file);
         EXPECT_TRUE(QTest::qWaitFor([this] { return driver.hud().mark != QxProgressView::Mark::None; }, 10000));
-        const KsDriver::Hud hud = driver.hud();
+        KsDriver::Hud hud = driver.hud();
         driver.advance(5000);
         return hud;
     };
@@ -435,7 +436,7 @@ TEST_F(History, TheMenuKeyOffersOpeningAndPrintingTheFocusedPage)
 {
     QStringList asked;
     KsAppRoutes::shared().selectLabelWithFileName
-        = [&asked](const QString &file, std::function<void()>) { asked.append(file); };
+        = [&asked](const QString &file, const std::function<void()> &) { asked.append(file); };
     auto *history = new KsPrintHistoryViewController;
     showScreen(history);
     QListView *list = history->tableViewHistory();
@@ -455,7 +456,7 @@ TEST_F(History, TheMenuKeyOffersOpeningAndPrintingTheFocusedPage)
 TEST_F(History, OpeningALabelAgainReturnsToTheMainScreen)
 {
     QStringList asked;
-    KsAppRoutes::shared().selectLabelWithFileName = [&asked](const QString &file, std::function<void()> done) {
+    KsAppRoutes::shared().selectLabelWithFileName = [&asked](const QString &file, const std::function<void()> &done) {
         asked.append(file);
         done();
     };

@@ -53,6 +53,7 @@ void print(const QString &text)
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the exception case lets one escape on purpose, for the crash handler
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -267,7 +267,7 @@ TEST(TimeElements, TheContentIsTheClockInTheChosenPatterns)
     }
     // While dragged, the clock leaves the content alone.
     time->setCanRefreshTime(false);
-    QxClock::advance(60 * 1000);
+    QxClock::advance(60'000);
     time->refreshTime();
     EXPECT_EQ(time->content(), u" "_s);
 }

@@ -141,6 +141,7 @@ TEST_F(LabelFile, ForbiddenControlCharactersAreSavedAsReplacementCharacters)
     KsLabel label(u"GS1"_s, 40, 30, 2, 0);
     auto text = std::make_unique<KsText>();
     text->setContent(u"(01)123\u001D(10)AB\r\nline"_s);
+    // cppcheck-suppress accessMoved ; the move into the label is the last use of text
     label.addChild(std::move(text))->setIsCreated(true);
     ASSERT_TRUE(label.saveInfoByCreatingFile());
 

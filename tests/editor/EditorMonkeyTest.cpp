@@ -102,7 +102,7 @@ TEST_F(EditorMonkey, ThousandsOfRandomActionsFromAFixedSeed)
                 driver.type(u"alertField0"_s, u"7"_s);
             driver.pressAlertButton(alert.buttons.value(int(random() % alert.buttons.size())));
         } else if (const int k = kind(random); k < 5) {
-            const QString name = entries.at(int(random() % entries.size()));
+            const QString &name = entries.at(int(random() % entries.size()));
             if (driver.find(name))
                 driver.click(name);
         } else if (k < 8) {

@@ -786,7 +786,7 @@ TEST_F(EditorScreen, AnUnreadableDataFileIsReportedAndNotBound)
     broken.close();
     bool continued = false;
     KsEditorRoutes::shared().chooseDataFile
-        = [](QxBaseViewController *, const QString &, std::function<void(const QString &)> choose) {
+        = [](QxBaseViewController *, const QString &, const std::function<void(const QString &)> &choose) {
               choose(u"broken.xlsx"_s);
           };
     editor->editLabelDataFile([&continued] { continued = true; });

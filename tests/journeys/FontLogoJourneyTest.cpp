@@ -205,7 +205,7 @@ TEST_F(FontLogoJourney, ALogoIsChosenInTheLibraryFromTheEditorAndPrinted)
 {
     sim.assets().setLogoVersion(u"2026"_s);
     sim.assets().addLogo({ u"Shapes/Squares"_s, u"logo/square.png"_s, u"1"_s, 0 },
-        KsCloudSimAssets::greyPng(64, 64, QByteArray(64 * 64, '\0')));
+        KsCloudSimAssets::greyPng(64, 64, QByteArray(qsizetype(64) * 64, '\0')));
     launch();
     connectFromThePrinterScreen();
     pointAtCloud();

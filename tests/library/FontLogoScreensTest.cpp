@@ -74,8 +74,8 @@ TEST(FontProgress, ShowsSizeAndShareOrTheSizeAloneWhenTheLengthIsUnknown)
         QString shown;
     };
     const QList<Case> cases {
-        { 512 * 1024, 1024 * 1024, u"512KB\n50％"_s },
-        { 3 * 1024 * 1024, 4 * 1024 * 1024, u"3.00MB\n75％"_s },
+        { 512LL * 1024, 1024LL * 1024, u"512KB\n50％"_s },
+        { 3LL * 1024 * 1024, 4LL * 1024 * 1024, u"3.00MB\n75％"_s },
         { 2048, -1, u"2KB"_s },
         { 2048, 0, u"2KB"_s },
     };

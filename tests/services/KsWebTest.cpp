@@ -167,7 +167,7 @@ TEST_F(CloudWeb, SendsNothingToAServerWhoseCertificateItDoesNotTrust)
 
 TEST_F(CloudWeb, SendsNothingWithoutAServerOrOnAPrintersOwnWiFi)
 {
-    const auto sendEverything = [this] {
+    const auto sendEverything = [] {
         QList<int> codes;
         int downloads = 0;
         const auto code = [&codes](int statusCode, const QVariant &) { codes.append(statusCode); };

@@ -6,6 +6,7 @@
 #include "base/foundation/QxSettings.h"
 #include "base/foundation/QxWeb.h"
 #include "services/KsBaseHelper.h"
+#include "support/KsProgressRecorder.h"
 #include "support/KsTest.h"
 
 #include <QDir>
@@ -20,20 +21,10 @@
 // test programs that include this link kesto_cloud_sim.
 namespace KsCloudTest {
 
-// Records every HUD and toast call in order: "toast: <text>", "dismiss", "state: <text>", "load".
-class Presenter : public QxProgressPresenter
+// Records every HUD and toast call in order (KsTest::ProgressRecorder), and reads the toasts back.
+class Presenter : public KsTest::ProgressRecorder
 {
 public:
-    Presenter() { QxProgress::setPresenter(this); }
-    ~Presenter() override { QxProgress::setPresenter(nullptr); }
-
-    void showSuccess(const QString &text) override { shown.append(QStringLiteral("success: ") + text); }
-    void showError(const QString &text) override { shown.append(QStringLiteral("error: ") + text); }
-    void showState(const QString &text) override { shown.append(QStringLiteral("state: ") + text); }
-    void showLoad(double) override { shown.append(QStringLiteral("load")); }
-    void dismiss() override { shown.append(QStringLiteral("dismiss")); }
-    void showMark(const QString &text) override { shown.append(QStringLiteral("toast: ") + text); }
-
     QStringList toasts() const
     {
         QStringList texts;
@@ -43,8 +34,6 @@ public:
         }
         return texts;
     }
-
-    QStringList shown;
 };
 
 // A text as the app shows it, in the language the tests run in.

@@ -40,6 +40,7 @@ QString KsTest::appHome()
 int main(int argc, char *argv[])
 {
     QTemporaryDir scratch;
+    // cppcheck-suppress danglingLifetime ; every test runs inside main, while the scratch folder lives
     home = &scratch;
     qputenv("KESTO_HOME", scratch.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -212,11 +212,6 @@ QString KsCloudSim::rootUrl() const
     return u"https://127.0.0.1:%1/"_s.arg(d->port);
 }
 
-QString KsCloudSim::apiUrl() const
-{
-    return rootUrl() + u"api/"_s;
-}
-
 QString KsCloudSim::crashUrl() const
 {
     return rootUrl() + u"qx/"_s;

@@ -63,9 +63,8 @@ public:
 
     // Listens on 127.0.0.1 (port 0: any free one). False with the reason in error.
     [[nodiscard]] bool start(quint16 port = 0, QString *error = nullptr);
-    // "https://127.0.0.1:PORT/": the server root; apiUrl() is the root + "api/", crashUrl() the root + "qx/".
+    // "https://127.0.0.1:PORT/": the server root; crashUrl() is the root + "qx/".
     QString rootUrl() const;
-    QString apiUrl() const;
     QString crashUrl() const;
     // The PEM certificate of the authority that signed the server's certificate, for [cloud] caCertificate.
     QByteArray caCertificatePem() const;

@@ -93,11 +93,6 @@ void KsCloudSimAssets::addLogo(const Logo &logo, const std::optional<QByteArray>
         m_sim.addFile(logo.downloadURL, *picture);
 }
 
-void KsCloudSimAssets::clearLogos()
-{
-    m_logos.clear();
-}
-
 QString KsCloudSimAssets::logoVersion() const
 {
     return m_logoVersion;

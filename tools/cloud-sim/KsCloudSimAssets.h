@@ -37,8 +37,6 @@ public:
     void addFont(const Font &font, const std::optional<QByteArray> &archive = std::nullopt);
     // Lists the logo; with a picture, serves it at its address.
     void addLogo(const Logo &logo, const std::optional<QByteArray> &picture = std::nullopt);
-    // Drops every listed logo (their files stay served), as a new catalogue does.
-    void clearLogos();
     QString logoVersion() const;
     void setLogoVersion(const QString &version);
 

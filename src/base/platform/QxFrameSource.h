@@ -8,7 +8,7 @@
 
 // A stream of pictures from a camera of this computer. The scanner, the photo screen and the text capture each
 // make one when they open and drop it when they close, so the multimedia system starts on first use only.
-// Tests and machines without a camera install a factory of their own (QxImageFrameSource feeds picture files).
+// Tests and machines without a camera install a factory of their own (QxImageFrameSource shows given pictures).
 // Frames arrive on the GUI thread; a source is used there only.
 class QxFrameSource : public QObject
 {

@@ -8,17 +8,6 @@ QxImageFrameSource::QxImageFrameSource(QList<QImage> frames, int periodMsecs, QO
     connect(&m_timer, &QxTimer::timeout, this, &QxImageFrameSource::showNext);
 }
 
-QList<QImage> QxImageFrameSource::readFrames(const QStringList &paths)
-{
-    QList<QImage> frames;
-    for (const QString &path : paths) {
-        QImage frame(path);
-        if (!frame.isNull())
-            frames.append(frame);
-    }
-    return frames;
-}
-
 void QxImageFrameSource::start()
 {
     if (m_frames.isEmpty()) {

@@ -13,8 +13,6 @@ class QxImageFrameSource final : public QxFrameSource
 
 public:
     explicit QxImageFrameSource(QList<QImage> frames, int periodMsecs = 40, QObject *parent = nullptr);
-    // Reads each file as a picture; a file that is not one is left out.
-    [[nodiscard]] static QList<QImage> readFrames(const QStringList &paths);
 
     void start() override;
     void stop() override;

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QxNavigationController::QxNavigationController(QWidget *parent)
@@ -86,6 +88,17 @@ void QxNavigationController::popToRootViewController()
     showTop();
     for (auto it = leaving.rbegin(); it != leaving.rend(); ++it)
         release(*it);
+}
+
+void QxNavigationController::popToViewControllerOfClass(const char *className)
+{
+    const QList<QxBaseViewController *> screens = viewControllers();
+    const auto found = std::find_if(screens.cbegin(), screens.cend(),
+        [className](QxBaseViewController *screen) { return screen->inherits(className); });
+    if (found == screens.cend())
+        return;
+    while (!viewControllers().isEmpty() && viewControllers().constLast() != *found)
+        popViewController();
 }
 
 void QxNavigationController::popOrDismiss()

@@ -30,6 +30,8 @@ public:
     // Pops the top screen; at the root, does nothing.
     void popViewController();
     void popToRootViewController();
+    // Pops down to the lowest screen that inherits the class (QObject::inherits()); without one, does nothing.
+    void popToViewControllerOfClass(const char *className);
     // Pops the top screen; at the root of a presentation, asks for the presentation to end.
     void popOrDismiss();
     QxBaseViewController *topViewController() const;

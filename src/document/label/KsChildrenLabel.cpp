@@ -33,13 +33,6 @@ QList<KsPrintedObject *> KsChildrenLabel::createdElements() const
     return list;
 }
 
-QList<KsPrintedObject *> KsChildrenLabel::selectedElements() const
-{
-    QList<KsPrintedObject *> list = createdElements();
-    list.removeIf([](const KsPrintedObject *element) { return !element->isSelected(); });
-    return list;
-}
-
 QList<KsRectObject *> KsChildrenLabel::selectedChildren() const
 {
     QList<KsRectObject *> list;

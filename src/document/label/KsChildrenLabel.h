@@ -38,8 +38,6 @@ public:
     QList<KsPrintedObject *> elements() const;
     // The elements that are part of the label.
     QList<KsPrintedObject *> createdElements() const;
-    // The selected created elements.
-    QList<KsPrintedObject *> selectedElements() const;
     // The selection in the order it was made.
     QList<KsRectObject *> selectedChildren() const;
     // The created content elements in drawing order, with every cell of a created table at its place.

@@ -357,16 +357,8 @@ void KsAccountViewController::logout()
 
 void KsAccountViewController::popToLabelViewController()
 {
-    QxNavigationController *stack = navigationController();
-    if (!stack)
-        return;
-    const QList<QxBaseViewController *> screens = stack->viewControllers();
-    const auto found = std::find_if(screens.cbegin(), screens.cend(),
-        [](QxBaseViewController *screen) { return screen->inherits("KsLabelViewController"); });
-    if (found == screens.cend())
-        return;
-    while (!stack->viewControllers().isEmpty() && stack->viewControllers().constLast() != *found)
-        stack->popViewController();
+    if (QxNavigationController *stack = navigationController())
+        stack->popToViewControllerOfClass("KsLabelViewController");
 }
 
 void KsAccountViewController::setUserScreenFactory(UserScreenFactory factory)

@@ -349,14 +349,6 @@ void KsLabelDetailViewController::setPrinterModels(bool isDefaultModel)
 
 void KsLabelDetailViewController::popToLabelViewController()
 {
-    QxNavigationController *stack = navigationController();
-    if (!stack)
-        return;
-    const QList<QxBaseViewController *> screens = stack->viewControllers();
-    const auto found = std::find_if(screens.cbegin(), screens.cend(),
-        [](QxBaseViewController *screen) { return screen->inherits("KsLabelViewController"); });
-    if (found == screens.cend())
-        return;
-    while (!stack->viewControllers().isEmpty() && stack->viewControllers().constLast() != *found)
-        stack->popViewController();
+    if (QxNavigationController *stack = navigationController())
+        stack->popToViewControllerOfClass("KsLabelViewController");
 }

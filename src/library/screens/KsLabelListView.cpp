@@ -184,10 +184,11 @@ void KsLabelListView::showMenuFor(const QModelIndex &index, const QPoint &global
     for (const auto &[button, name] : entryNames) {
         if (!shown.contains(button) || (button == KsLabelTableViewCell::Button::Delete && !canDelete))
             continue;
-        QAction *action = menu->addAction(KsLabelTableViewCell::buttonTitle(button), this, [this, row, button] {
-            if (row.isValid())
-                runButton(row, int(button));
-        });
+        QAction *action
+            = menu->addAction(KsLabelTableViewCell::buttonTitle(button), this, [this, row, pressed = button] {
+                  if (row.isValid())
+                      runButton(row, int(pressed));
+              });
         action->setObjectName(QString::fromUtf16(name));
     }
     if (menu->isEmpty()) {

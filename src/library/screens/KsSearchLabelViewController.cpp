@@ -6,6 +6,7 @@
 #include "base/ui/QxSearchHeader.h"
 #include "document/label/KsLabel.h"
 #include "library/screens/KsLabelListView.h"
+#include "library/screens/LabelListRules.h"
 #include "library/services/KsLabelHelper.h"
 #include "services/KsBaseHelper.h"
 
@@ -21,14 +22,6 @@ QString text(const QString &key)
 {
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
 }
-
-// What the filter reads of a label, taken on the GUI thread so that the worker touches no label.
-struct SearchFacts
-{
-    QString name;
-    double width = 0;
-    double height = 0;
-};
 
 } // namespace
 
@@ -104,21 +97,14 @@ void KsSearchLabelViewController::loadData()
         return;
     QList<KsLabelListModel::Label> all = KsLabelHelper::localLabels();
     all.append(KsLabelHelper::cloudLabels());
-    QList<SearchFacts> facts;
+    QList<Ks::LabelSearchFacts> facts;
     facts.reserve(all.size());
     for (const KsLabelListModel::Label &label : all)
         facts.append({ label->labelName(), label->labelWidth(), label->labelHeight() });
     const quint64 generation = ++m_generation;
     Qx::runInBackground(
         this,
-        [words = m_searchText.split(u' '), facts = std::move(facts)] {
-            QList<qsizetype> found;
-            for (qsizetype at = 0; at < facts.size(); ++at) {
-                if (Ks::labelMatchesSearch(words, facts[at].name, facts[at].width, facts[at].height))
-                    found.append(at);
-            }
-            return found;
-        },
+        [searchText = m_searchText, facts = std::move(facts)] { return Ks::labelsMatchingSearch(searchText, facts); },
         [this, generation, all = std::move(all)](const QList<qsizetype> &found) {
             if (generation != m_generation)
                 return;

@@ -26,14 +26,6 @@ QString text(const QString &key)
     return QxLanguage::stringForKey(key, u"KsCommon"_s);
 }
 
-// What the filter reads of a label, taken on the GUI thread so that the worker touches no label.
-struct SearchFacts
-{
-    QString name;
-    double width = 0;
-    double height = 0;
-};
-
 } // namespace
 
 KsSelectLabelViewController::KsSelectLabelViewController(QWidget *parent)
@@ -127,7 +119,7 @@ const QList<std::shared_ptr<KsLabel>> &KsSelectLabelViewController::shownLabels(
 void KsSelectLabelViewController::loadData()
 {
     QList<KsLabelHelper::Label> all = KsLabelHelper::cloudLabels();
-    QList<SearchFacts> facts;
+    QList<Ks::LabelSearchFacts> facts;
     facts.reserve(all.size());
     for (const KsLabelHelper::Label &label : all)
         facts.append({ label->labelName(), label->labelWidth(), label->labelHeight() });
@@ -135,14 +127,7 @@ void KsSelectLabelViewController::loadData()
     Qx::runInBackground(
         this,
         [searchText = searchKeyWord(), facts = std::move(facts)] {
-            const QStringList words = searchText.split(u' ');
-            QList<qsizetype> found;
-            for (qsizetype at = 0; at < facts.size(); ++at) {
-                if (searchText.isEmpty()
-                    || Ks::labelMatchesSearch(words, facts[at].name, facts[at].width, facts[at].height))
-                    found.append(at);
-            }
-            return found;
+            return Ks::labelsMatchingSearch(searchText, facts);
         },
         [this, build, all = std::move(all)](const QList<qsizetype> &found) {
             if (build != generation || !rows)

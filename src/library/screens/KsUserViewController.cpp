@@ -45,12 +45,6 @@ KsUserViewController::KsUserViewController(QWidget *parent)
 
 KsUserViewController::~KsUserViewController() = default;
 
-void KsUserViewController::showUsersFrom(QxBaseViewController *screen)
-{
-    if (screen)
-        screen->pushViewController(new KsUserViewController);
-}
-
 KsUserViewController *KsUserViewController::receiverPicker(PickedBlock didSelect)
 {
     auto *users = new KsUserViewController;

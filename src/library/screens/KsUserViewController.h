@@ -27,8 +27,6 @@ public:
     explicit KsUserViewController(QWidget *parent = nullptr);
     ~KsUserViewController() override;
 
-    // Opens the list for browsing on the screen's stack; the account screen's way in.
-    static void showUsersFrom(QxBaseViewController *screen);
     // The picker of a template upload's receivers: any number of users, at least one.
     static KsUserViewController *receiverPicker(PickedBlock didSelect);
 

@@ -52,6 +52,18 @@ bool labelMatchesSearch(const QStringList &words, const QString &labelName, doub
     return true;
 }
 
+QList<qsizetype> labelsMatchingSearch(const QString &searchText, const QList<LabelSearchFacts> &labels)
+{
+    const QStringList words = searchText.split(u' ');
+    QList<qsizetype> found;
+    for (qsizetype at = 0; at < labels.size(); ++at) {
+        const LabelSearchFacts &label = labels[at];
+        if (searchText.isEmpty() || labelMatchesSearch(words, label.name, label.width, label.height))
+            found.append(at);
+    }
+    return found;
+}
+
 int labelCellHeight(int screenHeight)
 {
     const double h = screenHeight - 128;

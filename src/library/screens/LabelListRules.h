@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,17 @@ QString signedRowText(const QString &rowText, LabelFolder folder);
 // give an empty word. Every word occurs in the name (ignoring case), or its whole number equals the width or height cut
 // to a whole number.
 bool labelMatchesSearch(const QStringList &words, const QString &labelName, double width, double height);
+
+// What the search reads of a label, taken on the GUI thread so that a worker touches no label.
+struct LabelSearchFacts
+{
+    QString name;
+    double width = 0;
+    double height = 0;
+};
+// The places of the labels that the search text matches by labelMatchesSearch(); an empty text matches every
+// label.
+QList<qsizetype> labelsMatchingSearch(const QString &searchText, const QList<LabelSearchFacts> &labels);
 
 // The row height for a window content of that height.
 int labelCellHeight(int screenHeight);

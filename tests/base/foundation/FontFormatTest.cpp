@@ -27,7 +27,7 @@ QByteArray renamedFont()
         return {};
     QByteArray font = file.readAll();
     const int tables = qFromBigEndian<quint16>(font.constData() + 4);
-    for (int i = 0; i < tables; ++i) {
+    for (qsizetype i = 0; i < tables; ++i) {
         const char *record = font.constData() + 12 + 16 * i;
         if (QByteArray(record, 4) != "name")
             continue;
@@ -47,7 +47,7 @@ QByteArray renamedFont()
 
 QString fontFolder()
 {
-    const QString folder = Qx::documentPath() + u"/Font"_s;
+    QString folder = Qx::documentPath() + u"/Font"_s;
     QDir().mkpath(folder);
     return folder;
 }

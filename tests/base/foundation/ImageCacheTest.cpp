@@ -16,7 +16,7 @@ namespace {
 
 QString folder()
 {
-    const QString path = Qx::fullDocumentPath(u"Local"_s);
+    QString path = Qx::fullDocumentPath(u"Local"_s);
     QDir().mkpath(path);
     return path;
 }

@@ -24,7 +24,7 @@ struct Entry
 // Writes an archive with minizip's own writer, names and file modes as given.
 QString writeArchive(const QString &name, const std::vector<Entry> &entries)
 {
-    const QString path = KsTest::appHome() + u'/' + name;
+    QString path = KsTest::appHome() + u'/' + name;
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     EXPECT_NE(zip, nullptr);
     for (const Entry &entry : entries) {
@@ -97,6 +97,7 @@ TEST(Unzip, StopsAtTheBoundsWhateverTheHeadersClaim)
     EXPECT_FALSE(QFileInfo::exists(folder(u"bomb"_s)));
 
     std::vector<Entry> many;
+    many.reserve(11);
     for (int i = 0; i < 11; ++i)
         many.push_back({ "f" + QByteArray::number(i), "x" });
     EXPECT_EQ(QxUnzip::unzipFile(writeArchive(u"many.zip"_s, many), folder(u"many"_s), { .maxEntries = 10 }),

@@ -22,7 +22,7 @@ QStringList childNames(const QxXMLElement &element)
 
 QString writeScratchFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = QDir(KsTest::appHome()).filePath(name);
+    QString path = QDir(KsTest::appHome()).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
@@ -144,7 +144,7 @@ TEST(XmlValue, EscapesTheAmpersandFirstAndMarkup)
 
 TEST(XmlValue, ReplacesWhatXmlForbidsSoTheTextReadsBack)
 {
-    const QString replacement(QChar(QChar::ReplacementCharacter));
+    const QString replacement { QChar(QChar::ReplacementCharacter) };
     const QChar high(char16_t(0xD83D)), low(char16_t(0xDE00));
     EXPECT_EQ(Qx::xmlValue(u"a\u0000b\u001Fc\u007Fd"_s + QChar(char16_t(0xFFFE)) + QChar(char16_t(0xFFFF))),
         u"a" + replacement + u"b" + replacement + u"c\u007Fd" + replacement + replacement);

@@ -27,7 +27,7 @@ namespace {
 QString makeFixture(const QString &name, const QString &pipeline, const char *orientation = nullptr)
 {
     gst_init(nullptr, nullptr);
-    const QString path = QDir(KsTest::appHome()).filePath(name);
+    QString path = QDir(KsTest::appHome()).filePath(name);
     if (QFile::exists(path))
         return path;
     const QString description = pipeline + u" ! filesink location="_s + path;
@@ -105,7 +105,7 @@ template<typename Value> struct Answer
 
     std::function<void(Value)> completion()
     {
-        return [this](Value answer) {
+        return [this](const Value &answer) {
             value = answer;
             onGuiThread = QThread::currentThread() == qApp->thread();
             ++calls;

@@ -67,7 +67,7 @@ TEST(CrashText, IsWrittenOnceByTheAppsBlockAndTheProcessStillDies)
         const QStringList frames = text.mid(head.size(), text.size() - head.size() - tail.size()).split(u"\r\n"_s);
         ASSERT_GE(frames.size(), 3);
         EXPECT_EQ(frames.last(), QString()) << "every frame ends with CR LF";
-        EXPECT_TRUE(frames.filter(u"kesto_test_child"_s).size() >= 1) << text.toStdString();
+        EXPECT_FALSE(frames.filter(u"kesto_test_child"_s).isEmpty()) << text.toStdString();
     }
 }
 

@@ -49,7 +49,7 @@ TEST(Microphone, ARawFilePlaysInBlocksAndEnds)
 {
     QxClock::setManual(QDateTime::currentDateTime());
     // A quarter of a second: two blocks of a tenth and the rest.
-    const QByteArray sound(QxSampleSource::sampleRate / 4 * 2, '\x01');
+    const QByteArray sound(qsizetype(QxSampleSource::sampleRate) / 4 * 2, '\x01');
     QxRawSampleSource source(sound);
     QList<qsizetype> blocks;
     int finished = 0;

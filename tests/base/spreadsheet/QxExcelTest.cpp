@@ -20,7 +20,7 @@ namespace {
 
 QString writeData(const QString &name, const QByteArray &bytes)
 {
-    const QString path = Qx::fullDocumentPath(u"Data/"_s + name);
+    QString path = Qx::fullDocumentPath(u"Data/"_s + name);
     QDir().mkpath(QFileInfo(path).path());
     EXPECT_TRUE(Qx::writeFileAtomically(path, bytes));
     return path;

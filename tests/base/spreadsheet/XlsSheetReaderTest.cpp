@@ -42,7 +42,7 @@ QByteArray workbookStream(const QByteArray &records, quint16 version = 0x0600)
 // closes its file.
 QString containerWith(const QString &name, const QByteArray &stream)
 {
-    const QString path = KsTest::appHome() + u'/' + name;
+    QString path = KsTest::appHome() + u'/' + name;
     GsfOutput *sink = gsf_output_stdio_new(QFile::encodeName(path).constData(), nullptr);
     GsfOutfile *container = gsf_outfile_msole_new(sink);
     GsfOutput *child = gsf_outfile_new_child(container, "Workbook", FALSE);

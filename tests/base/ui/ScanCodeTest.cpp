@@ -77,7 +77,7 @@ protected:
 
     QString savedPicture(const QImage &picture, const QString &name)
     {
-        const QString path = QDir::temp().filePath(name);
+        QString path = QDir::temp().filePath(name);
         EXPECT_TRUE(picture.save(path));
         return path;
     }

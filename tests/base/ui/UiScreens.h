@@ -85,7 +85,7 @@ class CountingAppScreen : public KsBaseViewController
     Q_OBJECT
 
 public:
-    explicit CountingAppScreen(QString name) { setObjectName(name); }
+    explicit CountingAppScreen(const QString &name) { setObjectName(name); }
 
     void handleLoginNotification(const QVariant &) override { ++logins; }
     void handleDidRevicedImageNotification(const QVariant &object) override

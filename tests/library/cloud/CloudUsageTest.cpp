@@ -64,7 +64,7 @@ struct PaperCase
 
 // Worked by hand: across is the width unless the print is turned a quarter; nine labels and eight gaps.
 const PaperCase paperCases[] = {
-    { 40, 30, 1, 2, 0, 40, 9 * (30 + 2) - 2 }, { 40, 30, 0, 2, 90, 30, 9 * 40 },
+    { 40, 30, 1, 2, 0, 40, 9 * (30 + 2) - 2 }, { 40, 30, 0, 2, 90, 30, 9LL * 40 },
     { 40.7, 30.6, 1, 2.5, 180, 40, 295 }, // 9 * 33.1 - 2.5 = 295.4, cut towards zero
 };
 

@@ -46,7 +46,7 @@ QList<QByteArray> randomRows(QRandomGenerator &random, int height)
     }
     QList<QByteArray> rows;
     while (rows.size() < height) {
-        const QByteArray row = pool.at(random.bounded(int(pool.size())));
+        const QByteArray &row = pool.at(random.bounded(int(pool.size())));
         for (int times = random.bounded(1, 5); times > 0 && rows.size() < height; --times)
             rows.append(row);
     }

@@ -55,7 +55,7 @@ const int orientations[] = { 0, 90, 180, 270 };
 // must give back every dot of the page.
 QImage simulatorPrinted(const QImage &page, int dpi)
 {
-    const QImage dots = KsTest::simulatorDots(page, dpi);
+    QImage dots = KsTest::simulatorDots(page, dpi);
     EXPECT_FALSE(dots.isNull()) << "the printer took no page";
     EXPECT_EQ(dots, KsTest::printedDots(page));
     return dots;

@@ -172,6 +172,7 @@ TEST(PageGeometry, DrawsTheSamePageOnSeveralThreadsAtOnce)
     const QByteArray expected = digestOf(samplePage());
     std::vector<QByteArray> digests(4);
     std::vector<std::thread> workers;
+    workers.reserve(digests.size());
     for (QByteArray &digest : digests)
         workers.emplace_back([&digest] {
             for (int i = 0; i < 5; ++i)

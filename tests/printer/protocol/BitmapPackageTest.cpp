@@ -94,7 +94,7 @@ private:
 
     QByteArray take(qsizetype count)
     {
-        const QByteArray taken = bytes.mid(pos, count);
+        QByteArray taken = bytes.mid(pos, count);
         pos += count;
         return taken;
     }
@@ -152,7 +152,7 @@ private:
 
     QByteArray shortPayload()
     {
-        const QByteArray payload = take(at(pos++));
+        QByteArray payload = take(at(pos++));
         if (at(pos++) != 0x88)
             page.error = u"short packet without its trailer before %1"_s.arg(pos);
         return payload;

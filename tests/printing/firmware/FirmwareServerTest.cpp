@@ -158,7 +158,7 @@ TEST_F(FirmwareFromServer, FlashesNothingThatDidNotArriveWhole)
     const KsCloudSimFirmware::Package package = offer(u"1.3.0"_s);
     KsCloudSimFirmware::Package missing = package;
     missing.downloadURL = u"firmware/gone.vopa"_s;
-    cloud.addRootRoute(u"GET"_s, missing.downloadURL, [this](const KsCloudRequest &) {
+    cloud.addRootRoute(u"GET"_s, missing.downloadURL, [](const KsCloudRequest &) {
         return KsCloudReply { 404, "text/plain", simulatorPackage(u"1.3.0"_s, QByteArray(10, '\x01')) };
     });
     const struct

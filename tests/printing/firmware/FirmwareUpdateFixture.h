@@ -112,7 +112,7 @@ protected:
     // A package file in the scratch home.
     static QString packageFile(const QByteArray &content)
     {
-        const QString path = QDir(KsTest::appHome()).filePath(QStringLiteral("received.vopa"));
+        QString path = QDir(KsTest::appHome()).filePath(QStringLiteral("received.vopa"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             ADD_FAILURE() << "cannot write the package";

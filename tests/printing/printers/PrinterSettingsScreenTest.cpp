@@ -36,7 +36,7 @@ protected:
     QString settingsRow(const QString &title) const
     {
         for (int row = 0; row < 10; ++row) {
-            const QString name = u"row1_%1"_s.arg(row);
+            QString name = u"row1_%1"_s.arg(row);
             if (rowText(name).startsWith(title))
                 return name;
         }

@@ -20,7 +20,7 @@ public:
     void showFrames(QList<QImage> frames);
     // From now on there is no camera.
     void unplug();
-    QxImageFrameSource *source() const { return last; }
+    QxImageFrameSource *source() const { return last.data(); }
 
     // A white camera frame of 640 x 480 with the code of the text in its middle, drawn by ZXing's writer.
     static QImage codeFrame(ZXing::BarcodeFormat format, const QString &text);

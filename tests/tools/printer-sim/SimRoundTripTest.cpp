@@ -102,7 +102,7 @@ private:
                 run -= lengths[size_t(index)];
             }
         }
-        if (5 * codes.size() > 8 * m_headBytes)
+        if (5 * codes.size() > 8 * qsizetype(m_headBytes))
             return std::nullopt;
         QByteArray packed((5 * codes.size() + 7) / 8, '\0');
         for (qsizetype code = 0; code < codes.size(); ++code) {
