@@ -83,6 +83,11 @@ void KsPrintSheetView::resetFrame(bool showsMore)
     place();
 }
 
+QRect KsPrintSheetView::sheetGeometry() const
+{
+    return container->geometry();
+}
+
 void KsPrintSheetView::place()
 {
     // As high as a keyboard, and never so low that the panel's rows must scroll.

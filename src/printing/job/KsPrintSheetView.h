@@ -24,6 +24,8 @@ public:
 
     // More is shown only when the label has a data file.
     void resetFrame(bool showsMore);
+    // The sheet's frame in this layer.
+    QRect sheetGeometry() const;
 
 Q_SIGNALS:
     void cancelPressed();
